@@ -1,0 +1,134 @@
+#include "addon/report.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
+#include "addon/log.h"
+
+namespace AppBackup::WebCP {
+namespace {
+
+constexpr Common::ErrorSource kSource{"enterprise/applications/webcp/common/utils"};
+
+constexpr char kReportPath[] = "/api/hosting-panels/v1/events";
+
+constexpr char kEvents[] = "events";
+constexpr char kModule[] = "module";
+constexpr char kVendorSystem[] = "vendor_system";
+
+// Builds the body of a report. A line's events are written out as soon as they are parsed, so that only one line at a
+// time is held as a tree, which takes many times the memory of its text.
+class ReportWriter {
+ public:
+  // `function` is the caller's signature, for the log.
+  ReportWriter(const char* function, Json::Value workload) : function_(function) {
+    others_["workload"] = std::move(workload);
+    // Members are written in the order of their names, and this one comes first.
+    Append(R"({"events":[)");
+  }
+
+  void AddLine(std::string_view line) {
+    std::optional<Json::Value> value = Parse(line);
+    if (!value) return LogBadLine(436, line);
+    if (!others_.isMember(kModule) && !TakeOrigin(*value)) {
+      LogWithLineTag(LogLevel::Warning, kSource.At(function_, 444),
+                     "[WebCP] SendZelpReports missed module or vendor info: %s", std::string(line).c_str());
+    }
+    if (!TakeEvents(*value)) LogBadLine(456, line);
+  }
+
+  std::vector<char> Finish() && {
+    Append("],");
+    AppendInside(others_);
+    Append("}\n");
+    return std::move(body_);
+  }
+
+ private:
+  static bool Has(const Json::Value& value, const char* member) { return value.isObject() && value.isMember(member); }
+
+  std::optional<Json::Value> Parse(std::string_view line) {
+    try {
+      Json::Value value;
+      if (reader_.parse(line.data(), line.data() + line.size(), value, /*collectComments=*/true)) return value;
+    } catch (const Json::Exception&) {
+      // This is how the reader refuses a line that is nested too deeply.
+    }
+    return std::nullopt;
+  }
+
+  bool TakeOrigin(Json::Value& value) {
+    if (!Has(value, kModule) || !Has(value, kVendorSystem)) return false;
+    for (const char* member : {kModule, kVendorSystem}) others_[member] = std::move(value[member]);
+    return true;
+  }
+
+  bool TakeEvents(const Json::Value& value) {
+    if (!Has(value, kEvents)) return false;
+    const Json::Value& events = value[kEvents];
+    if (!events.isArray()) return events.isNull();
+    if (events.empty()) return true;
+
+    if (std::exchange(has_events_, true)) Append(",");
+    AppendInside(events);
+    return true;
+  }
+
+  void LogBadLine(std::uint32_t site, std::string_view line) const {
+    LogWithLineTag(LogLevel::Warning, kSource.At(function_, site),
+                   "[WebCP] SendZelpReports failed to parse event data: %s", std::string(line).c_str());
+  }
+
+  void Append(std::string_view text) { body_.insert(body_.end(), text.begin(), text.end()); }
+
+  // Appends the elements of an array, or the members of an object, without the brackets around them.
+  void AppendInside(const Json::Value& container) {
+    const std::string text = writer_.write(container);
+    Append(std::string_view(text).substr(1, text.find_last_of("]}") - 1));
+  }
+
+  const char* function_;
+  Json::Reader reader_;
+  Json::FastWriter writer_;
+  std::vector<char> body_;
+  bool has_events_ = false;
+  Json::Value others_;  // The members behind "events".
+};
+
+}  // namespace
+
+void SendZelpReports(const KavecoreClient::Client& client, std::string_view events_log, const std::string& resource_id,
+                     const std::string& host_name) {
+  Json::Value workload;
+  workload["resource_id"] = resource_id;
+  workload["agent_id"] = client.GetAgentId();
+  if (!host_name.empty()) workload["hostname"] = host_name;
+
+  ReportWriter report(__PRETTY_FUNCTION__, std::move(workload));
+  while (!events_log.empty()) {
+    const std::string_view line = events_log.substr(0, events_log.find('\n'));
+    events_log.remove_prefix(std::min(line.size() + 1, events_log.size()));
+    report.AddLine(line);
+  }
+
+  const KavecoreClient::Request request{
+      .path = kReportPath, .headers = {{"Content-Type", "application/json"}}, .body = std::move(report).Finish()};
+  const KavecoreClient::Response response = client.SendRequest("POST", request, {.settings = {0, 30, 30, 0}}, 0);
+  if (response.Succeeded()) {
+    LogWithLineTag(LogLevel::Info, kSource.At(__PRETTY_FUNCTION__, 481),
+                   "[WebCP] SendZelpReports reports are sent successfully");
+  } else {
+    LogWithLineTag(LogLevel::Warning, kSource.At(__PRETTY_FUNCTION__, 477),
+                   "[WebCP] SendZelpReports failed with status: %ld, body: %s", response.status,
+                   std::string(response.body.begin(), response.body.end()).c_str());
+  }
+}
+
+}  // namespace AppBackup::WebCP
