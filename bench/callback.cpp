@@ -1,0 +1,90 @@
+#include <malloc.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+#include "base/text_utilities.h"
+#include "comparison.h"
+#include "support/fake_agent.h"
+
+namespace {
+
+std::string EventsLog(int lines) {
+  std::string log;
+  for (int line = 0; line < lines; ++line) {
+    log += R"({"module":"webcp","vendor_system":"plesk","events":[{"type":"account_backup","account":"user)" +
+           std::to_string(line) + R"(","bytes":123456789,"ok":true}]})" + "\n";
+  }
+  return log;
+}
+
+class Backup {
+ public:
+  Backup() {
+    LoadAddons(&addons_);
+    addons_.Plesk().Initialize(&client_, {});
+  }
+
+  void CallBack(const std::string& log) {
+    const auto guest = std::make_shared<Testing::FakeGuest>();
+    guest->logs[u"events.log"] = [&] { return Testing::MemoryFileWith(log); };
+    addons_.Plesk().Callback(guest);
+    client_.sent.clear();
+  }
+
+ private:
+  Testing::FakeClient client_;
+  Testing::FakeRegistrar addons_;
+};
+
+template <int kLines>
+void Ours(benchmark::State& state) {
+  const std::string log = EventsLog(kLines);
+  Backup backup;
+  for (auto _ : state) backup.CallBack(log);
+}
+
+void JsonCpp(benchmark::State& state) {
+  const std::string log = EventsLog(100'000);
+  const std::vector<std::string_view> lines = Common::SplitNonEmpty(log, '\n');
+  for (auto _ : state) {
+    Json::Reader reader;
+    Json::FastWriter writer;
+    for (const std::string_view line : lines) {
+      Json::Value value;
+      reader.parse(line.data(), line.data() + line.size(), value);
+      benchmark::DoNotOptimize(writer.write(value));
+    }
+  }
+}
+
+double StatusKiB(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  double kibibytes = 0;
+  for (std::string word; status >> word && word != field;) {
+  }
+  status >> kibibytes;
+  return kibibytes;
+}
+
+// What the callback adds to the resident memory at its peak, the fake agent's copies included, and the log's size.
+Bench::Amounts PeakMemory() {
+  const std::string log = EventsLog(100'000);
+  Backup backup;
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";  // Resets the peak.
+  const double before = StatusKiB("VmRSS:");
+  backup.CallBack(log);
+  return {(StatusKiB("VmHWM:") - before) / 1024, static_cast<double>(log.size()) / (1 << 20)};
+}
+
+const Bench::Comparison kSpeed("callback on 100,000 event lines", Ours<100'000>, "jsoncpp", JsonCpp, 1.2);
+const Bench::Comparison kGrowth("callback, ten times the lines", Ours<100'000>, "10,000 lines", Ours<10'000>,
+                                Bench::kAboutLinear);
+const Bench::Comparison kMemory("callback, peak memory in MiB", PeakMemory, "the log's size", 20);
+
+}  // namespace

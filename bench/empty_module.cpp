@@ -1,0 +1,3 @@
+#include "agent/addon.h"
+
+void LoadAddons(AddonRegistrar*) {}
