@@ -57,7 +57,8 @@ class ReportWriter {
   std::optional<Json::Value> Parse(std::string_view line) {
     try {
       Json::Value value;
-      if (reader_.parse(line.data(), line.data() + line.size(), value, /*collectComments=*/true)) return value;
+      // The report carries no comments, and collecting a run of them takes time that grows with its square.
+      if (reader_.parse(line.data(), line.data() + line.size(), value, /*collectComments=*/false)) return value;
     } catch (const Json::Exception&) {
       // This is how the reader refuses a line that is nested too deeply.
     }

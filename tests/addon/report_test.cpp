@@ -33,6 +33,14 @@ TEST(Report, IsOnePostOfAllEventsWithTheFirstOrigin) {
   EXPECT_EQ(sent.Body(), std::string(R"({"events":[1,{"a":"]","b":[]},[3]],)") + kOrigin + "," + kWorkload);
 }
 
+TEST(Report, AMillionCommentsInALineDoNotHangIt) {
+  std::string line = R"({"events":[1)";
+  for (int i = 0; i < 1'000'000; ++i) line += "/**/";
+  FakeClient client;
+  SendZelpReports(client, line + "]}", "id", "web01");
+  EXPECT_EQ(client.sent.at(0).Body(), std::string(R"({"events":[1],)") + kWorkload);
+}
+
 TEST(Report, BadLinesAreLoggedAndSkipped) {
   constexpr char kUnparsed[] = "3 436 [WebCP] SendZelpReports failed to parse event data: ";
   constexpr char kNoOrigin[] = "3 444 [WebCP] SendZelpReports missed module or vendor info: ";
