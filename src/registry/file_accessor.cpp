@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -102,7 +103,9 @@ void FileAccessor::CommitTemp() const {
 String FileAccessor::TempName() const { return name_ + u".tmp"; }
 
 std::string FileAccessor::NativePath(const String& name) const {
-  return FileNameToNative(folder_.GetFullPath() + name);
+  const char16_t* const folder = folder_.GetFullPath();
+  if (!folder) throw std::bad_alloc();
+  return FileNameToNative(folder + name);
 }
 
 }  // namespace Common::Registry

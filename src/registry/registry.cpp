@@ -54,8 +54,8 @@ Error DoCreateRegistry(std::unique_ptr<RegKey>& key, RegistryRoot root, std::uni
 Error CreateRegistryTree(std::unique_ptr<RegKey>& key, RegistryRoot root, bool /*option*/,
                          const RegistryFolders& folders) {
   const std::unique_ptr<rio_dir> current = OpenCurrentDir();
-  std::unique_ptr<rio_dir> root_folder(current ? current->OpenDir(u"/") : nullptr);
-  if (current && current->HasError()) return current->TakeLastError();
+  std::unique_ptr<rio_dir> root_folder(current->OpenDir(u"/"));
+  if (current->HasError()) return current->TakeLastError();
   return Registry::DoCreateRegistry(key, root, std::move(root_folder), Registry::MountRegistryTree(folders));
 }
 

@@ -60,6 +60,7 @@ Common::Error BackupPosixAttributes(i_dir::iterator& entry, backup_chunk_stream&
   if (!IsSpecial(type) && mode == i_dir::iterator::kUnknown) return {};
 
   const std::string details = PosixDetails(entry, type);
+  if (entry.HasError()) return entry.TakeLastError();
   const auto size = static_cast<std::uint32_t>(sizeof(PosixAttributes) + details.size());
   const PosixAttributes attributes{size, type, entry.GetUnixOwner(), entry.GetUnixGroup(), mode};
   return WriteChunk(stream, ChunkKind::PosixAttributes, BytesOf(attributes) + details);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/scope_exit.h"
+
 Common::Error CheckCanceled(backup_callback* callback, const char* function, std::uint32_t line) {
   if (callback && callback->IsCanceled()) return {FileError::Canceled, kBackupSource.At(function, line)};
   return {};
@@ -29,8 +31,8 @@ std::unique_ptr<raw_data> ChunkWriter::AllocateBuffer(std::uint64_t size) {
 void ChunkWriter::Write(std::unique_ptr<raw_data> record) {
   if (error_) return;
   raw_data* offered = record.release();
+  const Common::ScopeExit take_back([&] { record.reset(offered); });
   writer_->Write(&offered);
-  record.reset(offered);
   error_ = writer_->TakeLastError();
 }
 

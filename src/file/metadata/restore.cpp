@@ -98,7 +98,10 @@ Common::Error CommonRestoreChunkProcessor::ProcessContent(ChunkKind kind, i_file
 
 Common::Error CommonRestoreChunkProcessor::ProcessPosixAttributes(i_file& chunk) {
   if (Common::Error error = ReadValue(chunk, posix_)) return error;
-  const std::optional<std::string> details = ReadCounted(chunk, IsReceived(posix_) ? posix_.size - sizeof posix_ : 0);
+  if (!IsReceived(posix_)) {
+    return {FileError::Corrupted, kBackupSource.At("ProcessChunk", posix_.type == entry_type::SymLink ? 1318 : 1301)};
+  }
+  const std::optional<std::string> details = ReadCounted(chunk, posix_.size - sizeof posix_);
   if (!details) return chunk.TakeLastError();
 
   if (IsRegular(posix_.type)) return target_.MayCreateFile();

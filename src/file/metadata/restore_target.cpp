@@ -22,6 +22,9 @@ Common::Error restore_target::MayCreate(entry_type type, Create create) {
 
 Common::Error restore_target::MayCreateFile() {
   return MayCreate(entry_type::File, [&] {
+    // Through a link, the content would replace some other file's, and owner and mode would miss it.
+    if (ExistingType() == entry_type::SymLink) directory_.Remove(name_);
+    if (directory_.HasError()) return;
     file_.reset(directory_.Create(name_, /*no_lock=*/false, nullptr));
     if (!Common::Verify((file_ != nullptr) != directory_.HasError(), "(FileTarget != 0) == result", kBackupSource,
                         965)) {
@@ -33,9 +36,11 @@ Common::Error restore_target::MayCreateFile() {
 Common::Error restore_target::MayCreateDirectory() {
   return MayCreate(entry_type::Directory, [&] {
     directory_.CreateDir(name_, nullptr);
-    const Common::Error error = directory_.TakeLastError();
-    const bool is_there = error.Code() == FileError::AlreadyExists.code && MayBeDirectory();
-    directory_.SetLastError(is_there ? Common::Error() : error);
+    if (directory_.LastError().Code() != FileError::AlreadyExists.code) return;
+    const Common::Error taken = directory_.TakeLastError();
+    // Something else of that name must not get the directory's owner and mode.
+    const std::optional<entry_type> type = ExistingType();
+    if (type && type < entry_type::Directory && type != entry_type::SymLink) directory_.SetLastError(taken);
   });
 }
 
@@ -93,9 +98,11 @@ Common::Error restore_target::Absorb(const Common::ErrorType& tolerated) {
   return directory_.TakeLastError();
 }
 
-// False when the name is known to be taken by something else, which must not get the directory's owner and mode.
-bool restore_target::MayBeDirectory() {
+std::optional<entry_type> restore_target::ExistingType() {
   auto* const readable = dynamic_cast<i_dir*>(&directory_);
   const std::unique_ptr<i_dir::iterator> entry(readable ? readable->GetIterator(name_) : nullptr);
-  return !entry || entry->GetType() >= entry_type::Directory || entry->GetType() == entry_type::SymLink;
+  if (entry) return entry->GetType();
+  const auto code = directory_.LastError().Code();
+  if (code != FileError::OutOfMemory.code && code != Common::kAllocationFailedCode) directory_.ResetLastError();
+  return std::nullopt;
 }

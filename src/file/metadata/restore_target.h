@@ -22,7 +22,8 @@ class restore_target : Common::NonCopyable {
   void Keep() { kept_ = true; }
 
   // Each creates the entry unless it was created before, which as another type is `FileError::Corrupted`.
-  // A file that is in the directory already is emptied, and a directory is used as it is.
+  // A file that is in the directory already is emptied, and a directory is used as it is. A symbolic link gives way
+  // to a file.
   Common::Error MayCreateFile();
   Common::Error MayCreateDirectory();
   Common::Error MayCreateNode(entry_type type, std::uint32_t mode, DeviceNumber device);
@@ -44,7 +45,8 @@ class restore_target : Common::NonCopyable {
   Common::Error MayCreate(entry_type type, Create create);
   // Takes the directory's error.
   Common::Error Absorb(const Common::ErrorType& tolerated);
-  bool MayBeDirectory();
+  // Of what has the name now, if that can be told. Only a lack of memory stays as the directory's error.
+  std::optional<entry_type> ExistingType();
 
   o_dir& directory_;
   const char16_t* name_;

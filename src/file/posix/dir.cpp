@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 
 #include "base/module_path.h"
@@ -22,13 +23,14 @@ const char* NativeNameOf(const file_identifier* entry) {
   return ours && ours->Data()[0] != '\0' ? ours->Data().c_str() : nullptr;
 }
 
-posix_dir* NewDir(std::string path) { return path.empty() ? nullptr : new posix_dir(std::move(path)); }
-
 }  // namespace
 
-std::string posix_dir::GetPath(const char16_t* name) {
+std::string posix_dir::GetPath(const char16_t* name) try {
   if (const std::optional<std::string> native = TryFileNameToNative(name)) return Join(*native);
   Fail(FileError::OpenFailed, kPosixSource.At("GetPath", 1062));
+  return {};
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("GetPath", 1064));
   return {};
 }
 
@@ -45,25 +47,36 @@ std::string posix_dir::GetPath(const file_identifier* entry) {
   return {};
 }
 
-std::string posix_dir::Join(std::string_view native_name) {
+std::string posix_dir::Join(std::string_view native_name) try {
   ResetLastError();
   std::string path = native_path_;
   Common::NormalizePath(path, native_name);
   return path;
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("GetPath", 1064));
+  return {};
+}
+
+posix_dir* posix_dir::NewDir(std::string_view path) try {
+  return path.empty() ? nullptr : new posix_dir(std::string(path));
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("OpenDir", 830));
 }
 
 rio_dir* posix_dir::OpenDir(const char16_t* name) { return NewDir(GetPath(name)); }
 rio_dir* posix_dir::OpenDir(i_dir::iterator& entry) { return NewDir(GetPath(entry)); }
 rio_dir* posix_dir::OpenDir(const file_identifier* entry) { return NewDir(GetPath(entry)); }
 
-rio_dir* posix_dir::OpenContainingDir(const char16_t*& path) {
+rio_dir* posix_dir::OpenContainingDir(const char16_t*& path) try {
   const std::size_t length = std::u16string_view(path).rfind(u'/') + 1;  // 0 without a slash.
   rio_dir* const dir = OpenDir(String(path, length).c_str());
   if (dir) path += length;
   return dir;
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("OpenContainingDir", 860));
 }
 
-rio_dir* posix_dir::OpenSpecialDir(std::uint32_t kind) {
+rio_dir* posix_dir::OpenSpecialDir(std::uint32_t kind) try {
   switch (kind) {
     case State:
       return NewDir("/var/lib");
@@ -77,14 +90,16 @@ rio_dir* posix_dir::OpenSpecialDir(std::uint32_t kind) {
       if (!home || *home != '/') return Fail(FileError::OpenFailed, kPosixSource.At("OpenSpecialDir", 883));
       std::string path;
       Common::NormalizePath(path, home);
-      return NewDir(std::move(path));
+      return NewDir(path);
     }
     default:
       return Fail(FileError::NotSupported, kPosixSource.At("OpenSpecialDir", 893));
   }
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("OpenSpecialDir", 895));
 }
 
-i_dir::iterator* posix_dir::GetIterator() {
+i_dir::iterator* posix_dir::GetIterator() try {
   iterator::Stream stream(opendir(native_path_.c_str()));
   if (!stream) {
     SetLastError(MakePosixFileError(FileError::OpenFailed, kPosixSource.At("GetIterator", 983), native_path_.c_str()));
@@ -92,39 +107,49 @@ i_dir::iterator* posix_dir::GetIterator() {
   }
   ResetLastError();
   return new iterator(WithTrailingSlash(native_path_), std::move(stream));
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetIterator", 987));
 }
 
 i_dir::iterator* posix_dir::GetIterator(const char16_t* name) {
-  std::string path = GetPath(name);
-  if (path.empty()) return Fail(FileError::OpenFailed, kPosixSource.At("GetIterator", 1003));
-  return MakeSelfIterator(std::move(path));
+  const std::string path = GetPath(name);
+  if (!path.empty()) return MakeSelfIterator(path);
+  if (LastError().Code() != FileError::OpenFailed.code) return nullptr;
+  return Fail(FileError::OpenFailed, kPosixSource.At("GetIterator", 1003));
 }
 
-i_dir::iterator* posix_dir::GetIterator(const file_identifier* entry) {
+i_dir::iterator* posix_dir::GetIterator(const file_identifier* entry) try {
   const char* const name = NativeNameOf(entry);
   if (!name) return Fail(FileError::OpenFailed, kPosixSource.At("GetIterator", 1025));
   return MakeSelfIterator(WithTrailingSlash(native_path_) + name);
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetIterator", 1029));
 }
 
 i_dir::iterator* posix_dir::GetSelfIterator() { return MakeSelfIterator(native_path_); }
 
-i_dir::iterator* posix_dir::MakeSelfIterator(std::string path) {
-  auto entry = std::make_unique<self_iterator>(std::move(path));
+i_dir::iterator* posix_dir::MakeSelfIterator(const std::string& path) try {
+  auto entry = std::make_unique<self_iterator>(path);
   SetLastError(entry->TakeLastError());
   return HasError() ? nullptr : entry.release();
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetIterator", 1045));
 }
 
-const char16_t* posix_dir::GetFullPath() {
+const char16_t* posix_dir::GetFullPath() try {
   if (full_path_.empty()) full_path_ = FileNameToUnicode(WithTrailingSlash(native_path_));
   return full_path_.c_str();
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetFullPath", 1100));
 }
 
 dir_relation posix_dir::CompareDir(i_dir* other) {
   const auto* const ours = dynamic_cast<const posix_dir*>(other);
   if (!ours) return dir_relation::Elsewhere;
-  if (ours->native_path_ == native_path_) return dir_relation::Same;
-  return ours->native_path_.starts_with(WithTrailingSlash(native_path_)) ? dir_relation::Inside
-                                                                         : dir_relation::Elsewhere;
+  const std::string& path = ours->native_path_;
+  if (path == native_path_) return dir_relation::Same;
+  const bool inside = path.starts_with(native_path_) && (native_path_ == "/" || path[native_path_.size()] == '/');
+  return inside ? dir_relation::Inside : dir_relation::Elsewhere;
 }
 
 int posix_dir::CompareIdentifiers(const file_identifier* left, const file_identifier* right) {

@@ -31,7 +31,8 @@ class posix_dir final : public rio_dir {
   const std::string& NativePath() const { return native_path_; }
 
   // The native path of an entry, which clears the last error. Empty, with `FileError::OpenFailed`, for a name that
-  // cannot be converted, and for an iterator or identifier that is not ours or stands for no entry.
+  // cannot be converted, and for an iterator or identifier that is not ours or stands for no entry. Also empty
+  // when there is no memory.
   std::string GetPath(const char16_t* name);
   std::string GetPath(i_dir::iterator& entry);
   std::string GetPath(const file_identifier* entry);
@@ -59,7 +60,7 @@ class posix_dir final : public rio_dir {
   i_dir::iterator* GetIterator(const file_identifier* entry) override;
   i_dir::iterator* GetSelfIterator() override;
 
-  // Ends in '/'.
+  // Ends in '/'. Null when there is no memory.
   const char16_t* GetFullPath() override;
   dir_relation CompareDir(i_dir* other) override;
   int CompareIdentifiers(const file_identifier* left, const file_identifier* right) override;
@@ -94,9 +95,11 @@ class posix_dir final : public rio_dir {
  private:
   std::string Join(std::string_view native_name);
 
-  // `path` comes from `GetPath`; when that has failed, so does this.
+  // `path` comes from `GetPath`; when that has failed, so do these.
+  posix_dir* NewDir(std::string_view path);
   posix_file* Open(const std::string& path, int flags, bool no_lock, int mode = 0);
-  i_dir::iterator* MakeSelfIterator(std::string path);
+
+  i_dir::iterator* MakeSelfIterator(const std::string& path);
 
   const std::string native_path_;
   String full_path_;  // Made on first use.

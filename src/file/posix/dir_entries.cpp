@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <new>
 #include <optional>
 
 #include "base/assertion.h"
@@ -129,7 +130,7 @@ void posix_dir::CreateHardLink(const char16_t* new_name, const char16_t* existin
   operation.Check(result, FileError::CreateFailed, 1456, path, existing.c_str());
 }
 
-void posix_dir::CreateSymLink(const char16_t* new_name, const char16_t* target) {
+void posix_dir::CreateSymLink(const char16_t* new_name, const char16_t* target) try {
   const Operation operation(*this, "CreateSymLink");
   const std::string path = GetPath(new_name);
   const std::optional<std::string> text = TryFileNameToNative(target);
@@ -137,4 +138,6 @@ void posix_dir::CreateSymLink(const char16_t* new_name, const char16_t* target) 
   const int result = symlink(text->c_str(), path.c_str());
   if (operation.LacksLinks(result, FileError::SymLinksNotSupported, 1481, path, *text)) return;
   operation.Check(result, FileError::CreateFailed, 1485, path, text->c_str());
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("CreateSymLink", 1487));
 }

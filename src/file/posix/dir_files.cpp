@@ -1,5 +1,6 @@
 #include <atomic>
 #include <csignal>
+#include <new>
 
 #include "file/posix/dir.h"
 #include "file/posix/errors.h"
@@ -66,7 +67,11 @@ posix_file* posix_dir::Open(const std::string& path, int flags, bool no_lock, in
   if (descriptor == -1) {
     return fail(MakePosixFileError(FileError::OpenFailed, kPosixSource.At("Open", 671), path.c_str()));
   }
-  auto file = std::make_unique<posix_file>(descriptor, no_lock);
+  std::unique_ptr<posix_file> file(new (std::nothrow) posix_file(descriptor, no_lock));
+  if (!file) {
+    LinuxExClose(descriptor);
+    return Fail(FileError::OutOfMemory, kPosixSource.At("Open", 715));
+  }
   if (no_lock) return file.release();
 
   if (Error refusal = DoLockFileHandle(descriptor, writes ? F_WRLCK : F_RDLCK, 0, 0, /*wait=*/false)) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "base/module_path.h"
 #include "file/posix/dir.h"
@@ -39,6 +40,7 @@ Error GetDevice(posix_dir& dir, get_device_request& request) {
     Common::NormalizePath(path, "..");
   }
   request.full_path = dir.GetFullPath();
+  if (!request.full_path) return dir.TakeLastError();
   request.major = major(status.st_dev);
   request.minor = minor(status.st_dev);
   return {};
@@ -59,7 +61,7 @@ void GetFileSystem(posix_dir& dir, file_system_request& request) {
 
 }  // namespace
 
-void posix_dir::IOCTL(ioctl_request& request) {
+void posix_dir::IOCTL(ioctl_request& request) try {
   switch (request.code) {
     case set_times_request::kCode:
       return SetLastError(SetTimes(*this, static_cast<set_times_request&>(request)));
@@ -78,4 +80,6 @@ void posix_dir::IOCTL(ioctl_request& request) {
     default:
       return rio_dir::IOCTL(request);
   }
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, At(1660));
 }

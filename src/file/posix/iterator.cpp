@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -30,14 +31,19 @@ bool IsDotOrDotDot(std::string_view name) { return name == "." || name == ".."; 
 
 // ---- stat_iterator ----
 
-file_identifier* posix_dir::stat_iterator::GetIdentifier() {
+file_identifier* posix_dir::stat_iterator::GetIdentifier() try {
   const char* const native = NativeName();
-  return native ? new the_identifier(GetName(), std::string(native) + '\0') : nullptr;
+  return native ? new the_identifier(FileNameToUnicode(native), std::string(native) + '\0') : nullptr;
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetIdentifier", 1700));
 }
 
-const char16_t* posix_dir::stat_iterator::GetName() {
+const char16_t* posix_dir::stat_iterator::GetName() try {
   if (entry_.name.empty() && NativeName()) entry_.name = FileNameToUnicode(NativeName());
   return entry_.name.c_str();
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("GetName", 1710));
+  return u"";
 }
 
 bool posix_dir::stat_iterator::IsHidden() { return HasError() || !NativeName() || *NativeName() == '.'; }
@@ -73,15 +79,20 @@ std::uint32_t posix_dir::stat_iterator::GetLinkCount() {
   return Stat() ? static_cast<std::uint32_t>(entry_.status.st_nlink) : 1;
 }
 
-const char16_t* posix_dir::stat_iterator::GetSymLinkTarget() {
+const char16_t* posix_dir::stat_iterator::GetSymLinkTarget() try {
   if (!Stat() || !S_ISLNK(entry_.status.st_mode)) return nullptr;
   if (!entry_.link_target) entry_.link_target = ReadLink(entry_.path);
   return entry_.link_target->empty() ? nullptr : entry_.link_target->c_str();
+} catch (const std::bad_alloc&) {
+  return Fail(FileError::OutOfMemory, kPosixSource.At("GetSymLinkTarget", 1860));
 }
 
-bool posix_dir::stat_iterator::Stat() {
+bool posix_dir::stat_iterator::Stat() try {
   if (!HasError()) StatFile();
   return !HasError();
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("StatFile", 1927));
+  return false;
 }
 
 void posix_dir::stat_iterator::DoStat(std::string path) {

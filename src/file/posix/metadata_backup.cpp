@@ -2,7 +2,6 @@
 #include <sys/xattr.h>
 
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -45,7 +44,7 @@ Common::Error BackupExtendedAttributes(const std::string& path, backup_chunk_str
     if (writer.Error()) break;
     if (Common::Error error = GetXattr(path, name, value)) return error;
     const ExtendedAttributeHeader header{static_cast<std::uint16_t>(name.size() + 1), value.size()};
-    writer.Write(BytesOf(header) + name + '\0' + value);
+    writer.Write(BytesOf(header).append(name).append(1, '\0').append(value));
   }
   return writer.Error();
 }
@@ -55,13 +54,18 @@ void BackupUnlessZero(backup_chunk_stream& stream, ChunkKind kind, std::uint32_t
   if (value != 0) static_cast<void>(WriteChunk(stream, kind, BytesOf(value)));
 }
 
-Common::Error Backup(rio_dir& directory, const file_identifier* entry, const backup_params& params) {
+}  // namespace
+
+Common::Error PosixBackupFile(rio_dir& directory, const file_identifier* entry, const backup_params& params) {
   if (Common::Error error = CommonBackupFile(directory, entry, params)) return error;
   const std::unique_ptr<i_dir::iterator> found = FindEntry(directory, entry);
   if (!found) return directory.TakeLastError();
 
   const char16_t* const name = entry ? found->GetName() : u"";
-  const std::string path = FileNameToNative(directory.GetFullPath() + String(name));
+  if (found->HasError()) return found->TakeLastError();
+  const char16_t* const folder = directory.GetFullPath();
+  if (!folder) return TakeFailure(directory, FileError::OpenFailed, kPosixBackupSource.At("PosixBackupFile", 300));
+  const std::string path = FileNameToNative(folder + String(name));
   if (Common::Error error = BackupExtendedAttributes(path, *params.stream)) return error;
 
   // Opening anything else could block, or act on a device.
@@ -72,14 +76,4 @@ Common::Error Backup(rio_dir& directory, const file_identifier* entry, const bac
     BackupUnlessZero(*params.stream, ChunkKind::EntryValue, value);
   }
   return {};
-}
-
-}  // namespace
-
-Common::Error PosixBackupFile(rio_dir& directory, const file_identifier* entry, const backup_params& params) {
-  try {
-    return Backup(directory, entry, params);
-  } catch (const std::bad_alloc&) {
-    return {FileError::OutOfMemory, kPosixBackupSource.At("PosixBackupFile", 300)};
-  }
 }

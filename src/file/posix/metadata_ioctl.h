@@ -22,7 +22,8 @@ struct restore_request : ioctl_request {
   const char16_t* name;
 };
 
-// `CommonBackupFile`, then the extended attributes and, as far as they can be had, the inode flags.
+// `CommonBackupFile`, then the extended attributes and, as far as they can be had, the inode flags. Throws
+// `std::bad_alloc`.
 Common::Error PosixBackupFile(rio_dir& directory, const file_identifier* entry, const backup_params& params);
 
 // Makes the entry `name` in `directory`, which lies at `full_path`. Only a regular file gets its extended attributes

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -163,7 +164,7 @@ notification_node::~notification_node() {
   UnscheduleNotification(*this);
 }
 
-void posix_dir::EnableNotification(dir_notification* callback) {
+void posix_dir::EnableNotification(dir_notification* callback) try {
   ResetLastError();
   if (callback && !EnsureNotificationThread()) {
     Fail(FileError::OpenFailed, kPosixSource.At("EnableNotification", 1226));
@@ -178,6 +179,8 @@ void posix_dir::EnableNotification(dir_notification* callback) {
   if (!watch_) watch_ = std::make_shared<notification_node>(native_path_);
   replaced = std::exchange(watch_->callback, Hold(callback));
   ScheduleNotification(*watch_);
+} catch (const std::bad_alloc&) {
+  Fail(FileError::OutOfMemory, kPosixSource.At("EnableNotification", 1230));
 }
 
 void posix_dir::ContinueNotification() {

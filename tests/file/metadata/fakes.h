@@ -62,10 +62,11 @@ class MemoryChunkStream final : public backup_chunk_stream {
 
     void AllocateBuffer(raw_data** out, std::uint64_t size) override {
       if (stream_.Fails(*this)) return;
-      *out = new raw_data;
-      (*out)->offset = 3;
-      (*out)->buffer = new char[(*out)->offset + size];
-      (*out)->length = size;
+      auto data = std::make_unique<raw_data>();
+      data->offset = 3;
+      data->buffer = new char[data->offset + size];
+      data->length = size;
+      *out = data.release();
     }
 
     // Takes every other buffer over.

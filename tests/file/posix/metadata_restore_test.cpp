@@ -145,6 +145,7 @@ TEST_F(MetadataRestore, DamagedChunksLeaveNothing) {
       {{{4, "text"}, {1, "cut"}}, kCutOff},
       {{{4, "text"}, {1, Pack(0x10)}}, "0x4000D MayCreate:1093"},
       {{PosixChunk(3), PosixChunk(0)}, "0x4000D MayCreate:1093"},
+      {{{4, "text"}, {6, Pack(19, 0, 0, 0, 0600)}}, "0x4000D ProcessChunk:1301"},
       {{PosixChunk(1)}, "0x4000D ProcessChunk:1301"},
       {{PosixChunk(2, "seven b")}, "0x4000D ProcessChunk:1301"},
       {{PosixChunk(5)}, "0x4000D ProcessChunk:1318"},
@@ -195,6 +196,14 @@ TEST_F(MetadataRestore, AnEntryInTheWayStaysAsItIsUnlessItCanBeUsed) {
   Make("rm copy; mkdir copy");
   EXPECT_EQ(RestoreCopy({PosixChunk(128, "", 0710)}), "success");
   EXPECT_EQ(StatusOf("copy").st_mode, 040710u);
+}
+
+TEST_F(MetadataRestore, AFileReplacesALinkAndLeavesItsTargetAlone) {
+  Make("printf kept >other; ln -s other copy");
+  WithFailingCall(SYS_unlink, EPERM, [&] { EXPECT_EQ(RestoreCopy({{4, "text"}}), "0x40014 Remove:908"); });
+  EXPECT_EQ(RestoreCopy({{4, "text"}, PosixChunk(0)}), "success");
+  EXPECT_EQ(StatusOf("copy").st_mode, 0100600u);
+  EXPECT_EQ(ReadDiskFile(scratch_ / "other"), "kept");
 }
 
 TEST_F(MetadataRestore, TheCallbackDecidesAboutAnOwnerThatIsRefused) {
