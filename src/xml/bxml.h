@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 // BXML, the compact binary form of a tag tree. See docs/formats.md.
 
 inline constexpr std::string_view kBxmlMagic = "BXML";
+
+// A longer name is spelled out at each use, under a new index. Each use puts a copy into the tree, so a short stream
+// could otherwise fill the memory.
+inline constexpr std::size_t kBxmlMaxReusedNameSize = 256;
 
 // Receives a document in the order of its stream. An element's attributes come first; then a text comes before,
 // between and after its children.

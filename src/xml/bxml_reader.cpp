@@ -67,6 +67,7 @@ class xml_reader_core {
   const std::string& ReadName(std::uint32_t index) {
     const auto [entry, is_new] = names_.try_emplace(index);
     if (is_new) entry->second = ReadBytes(ReadNumber());
+    Require(is_new || entry->second.size() <= kBxmlMaxReusedNameSize);
     return entry->second;
   }
 

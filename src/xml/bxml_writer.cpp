@@ -47,15 +47,17 @@ class Encoder {
   }
 
   void PutName(std::string_view name) {
-    const auto [entry, is_new] = indexes_.try_emplace(name, indexes_.size());
-    PutNumber(entry->second);
-    if (is_new) PutCounted(name);
+    const auto [entry, is_new] = indexes_.try_emplace(name, next_index_);
+    if (!is_new && name.size() <= kBxmlMaxReusedNameSize) return PutNumber(entry->second);
+    PutNumber(next_index_++);
+    PutCounted(name);
   }
 
   void PutString(const String& text) { PutCounted(Common::Utf16ToUtf8String(text)); }
 
   std::string bytes_ = std::string(kBxmlMagic) + kVersion + kReserved;
   std::unordered_map<std::string_view, std::size_t> indexes_;  // The names are the tree's.
+  std::size_t next_index_ = 0;
 };
 
 }  // namespace

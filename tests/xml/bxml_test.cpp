@@ -114,6 +114,22 @@ TEST(Bxml, SpendsNoMemoryOnFalseLengthsAndCounts) {
   EXPECT_LT(peak_kib() - before, 64 * 1024);
 }
 
+TEST(Bxml, ReusesOnlyShortNames) {
+  // An element with a child of the same name, given by its index.
+  const auto reusing = [](const std::string& counted) { return "BXML\1\1\0"s + counted + "\0\2\0\0\0\1\0\0"s; };
+  const std::string longest(256, 'n');
+  const std::string stream = reusing("\x80\2" + longest);
+  const auto loaded = Loaded(stream);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(Saved(*loaded, kXmlBinary), stream);
+
+  const std::string too_long = longest + 'n';
+  EXPECT_EQ(Loaded(reusing("\x81\2" + too_long)), nullptr);
+  XmlTag root(too_long);
+  for (const std::string& name : {too_long, "c"s, too_long, "c"s}) root.appendChild(std::make_unique<XmlTag>(name));
+  EXPECT_EQ(Outline(Loaded(Saved(root, kXmlBinary)).get()), Outline(&root));
+}
+
 TEST(Bxml, AssertsOnWhatNoWriterProduces) {
   const AssertionLog log;
   EXPECT_EQ(Loaded("BXML\1\1\0\1r\0\0\0"sv), nullptr);

@@ -5,16 +5,15 @@
 
 #include "file/zip/entry_file.h"
 #include "file/zip/errors.h"
-#include "file/zip/iterator.h"
 
 using Zip::kReaderSource;
 
 namespace {
 
-// Empty for null, and for an identifier of another kind of directory.
-Zip::EntryRun RunOf(const file_identifier* identifier) {
+// Null for null, and for an identifier of another kind of directory.
+const Zip::Place* PlaceOf(const file_identifier* identifier) {
   const auto* const ours = dynamic_cast<const zip_identifier*>(identifier);
-  return ours ? ours->Run() : Zip::EntryRun();
+  return ours ? &ours->Place() : nullptr;
 }
 
 // Ends an opener of `dir`. `object` is null when there was no memory for it.
@@ -39,8 +38,8 @@ si_file* zip_file_impl::OpenI(iterator& entry, bool) {
 }
 
 si_file* zip_file_impl::OpenI(const file_identifier* entry, bool) {
-  const Zip::EntryRun run = RunOf(entry);
-  return run.empty() ? Fail(FileError::OpenFailed, kReaderSource.At("OpenI", 499)) : Open(run.front());
+  const Zip::Place* const place = PlaceOf(entry);
+  return place ? Open(place->run.front()) : Fail(FileError::OpenFailed, kReaderSource.At("OpenI", 499));
 }
 
 si_dir* zip_file_impl::OpenDir(const char16_t* name) {
@@ -56,16 +55,16 @@ si_dir* zip_file_impl::OpenDir(const file_identifier*) {
 
 si_dir* zip_file_impl::OpenContainingDir(const char16_t*&) { return Duplicate(); }
 
-i_dir::iterator* zip_file_impl::GetIterator() { return Iterate(state_->directory.Entries()); }
+i_dir::iterator* zip_file_impl::GetIterator() { return Iterate({state_->directory, state_->directory->Entries()}); }
 
 i_dir::iterator* zip_file_impl::GetIterator(const char16_t* name) {
   const Zip::EntryRun run = LookUp(name);
-  return run.empty() ? nullptr : Iterate(run);
+  return run.empty() ? nullptr : Iterate({state_->directory, run});
 }
 
 i_dir::iterator* zip_file_impl::GetIterator(const file_identifier* entry) {
-  const Zip::EntryRun run = RunOf(entry);
-  return run.empty() ? Fail(FileError::NotFound, kReaderSource.At("GetIterator", 541)) : Iterate(run);
+  const Zip::Place* const place = PlaceOf(entry);
+  return place ? Iterate(*place) : Fail(FileError::NotFound, kReaderSource.At("GetIterator", 541));
 }
 
 i_dir::iterator* zip_file_impl::GetSelfIterator() {
@@ -77,12 +76,13 @@ dir_relation zip_file_impl::CompareDir(i_dir* other) {
 }
 
 int zip_file_impl::CompareIdentifiers(const file_identifier* left, const file_identifier* right) {
-  const Zip::EntryRun run = RunOf(left);
-  return !run.empty() && run.data() == RunOf(right).data() ? 0 : 1;
+  const Zip::Place* const first = PlaceOf(left);
+  const Zip::Place* const second = PlaceOf(right);
+  return first && second && first->run.data() == second->run.data() ? 0 : 1;
 }
 
 Zip::EntryRun zip_file_impl::LookUp(const char16_t* name) {
-  const Zip::EntryRun run = state_->directory.Find(name);
+  const Zip::EntryRun run = state_->directory->Find(name);
   if (run.empty()) SetLastError(Zip::NoMoreEntries());
   return run;
 }
@@ -91,8 +91,8 @@ si_file* zip_file_impl::Open(const Zip::Entry& entry) {
   return HandOut(*this, Zip::OpenEntry(state_, entry.header).release());
 }
 
-i_dir::iterator* zip_file_impl::Iterate(Zip::EntryRun run) {
-  return HandOut(*this, new (std::nothrow) zip_iterator(run));
+i_dir::iterator* zip_file_impl::Iterate(Zip::Place place) {
+  return HandOut(*this, new (std::nothrow) zip_iterator(std::move(place)));
 }
 
 si_dir* zip_file_impl::Duplicate() {

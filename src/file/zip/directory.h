@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "file/dir.h"
+#include "file/zip/iterator.h"
 #include "file/zip/state.h"
 
 // An archive as one flat, read-only directory. `no_lock` means nothing to it.
@@ -38,7 +39,7 @@ class zip_file_impl : public virtual si_dir {
   // Like `CentralDirectory::Find`, but a miss is the last error.
   Zip::EntryRun LookUp(const char16_t* name);
   si_file* Open(const Zip::Entry& entry);
-  iterator* Iterate(Zip::EntryRun run);
+  iterator* Iterate(Zip::Place place);
   si_dir* Duplicate();
 
   const std::shared_ptr<zip_file_state> state_;

@@ -4,15 +4,15 @@
 
 #include "file/zip/errors.h"
 
-zip_identifier* zip_identifier::Clone() const { return new (std::nothrow) zip_identifier(run_); }
+zip_identifier* zip_identifier::Clone() const { return new (std::nothrow) zip_identifier(place_); }
 
 void zip_iterator::Next() {
   if (HasError()) return;
-  if (run_.size() > 1) {
-    run_ = run_.subspan(1);
+  if (place_.run.size() > 1) {
+    place_.run = place_.run.subspan(1);
   } else {
     SetLastError(Zip::NoMoreEntries());
   }
 }
 
-zip_identifier* zip_iterator::GetIdentifier() { return new (std::nothrow) zip_identifier(run_); }
+zip_identifier* zip_iterator::GetIdentifier() { return new (std::nothrow) zip_identifier(place_); }

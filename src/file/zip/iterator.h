@@ -1,29 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "file/dir.h"
 #include "file/zip/central_directory.h"
 
-// Both classes stand on the first entry of a run that is not empty. They point into an archive's central directory
-// without keeping it open. They are valid for as long as a directory or an entry file of that archive lives.
+namespace Zip {
+
+// The first entry of a run that is not empty. It stays valid after the archive has been closed.
+struct Place {
+  std::shared_ptr<const CentralDirectory> owner;
+  EntryRun run;
+};
+
+}  // namespace Zip
 
 class zip_identifier final : public file_identifier {
  public:
-  explicit zip_identifier(Zip::EntryRun run) : run_(run) {}
+  explicit zip_identifier(Zip::Place place) : place_(std::move(place)) {}
 
   zip_identifier* Clone() const override;
 
-  Zip::EntryRun Run() const { return run_; }
+  const Zip::Place& Place() const { return place_; }
 
  private:
-  Zip::EntryRun run_;
+  Zip::Place place_;
 };
 
 // Every entry is a regular file to it, folders too. Past the end it stays on the last entry.
 class zip_iterator final : public i_dir::iterator {
  public:
-  explicit zip_iterator(Zip::EntryRun run) : run_(run) {}
+  explicit zip_iterator(Zip::Place place) : place_(std::move(place)) {}
 
   void Next() override;
   zip_identifier* GetIdentifier() override;
@@ -32,8 +41,8 @@ class zip_iterator final : public i_dir::iterator {
   std::uint64_t GetAllocatedSize() override { return Entry().header.info.content.compressed_size; }
   entry_type GetType() override { return entry_type::File; }
 
-  const Zip::Entry& Entry() const { return run_.front(); }
+  const Zip::Entry& Entry() const { return place_.run.front(); }
 
  private:
-  Zip::EntryRun run_;
+  Zip::Place place_;
 };

@@ -25,7 +25,7 @@ constexpr int kMemoryLevel = 8;
 bool EntriesEndBeforeDirectory(const zip_file_state& state) {
   constexpr std::uint64_t kFarthestData = sizeof(LocalHeader) + 2 * std::uint64_t{kMaxFieldLength};
   const std::uint64_t limit = state.end.directory_offset;
-  return std::ranges::all_of(state.directory.Entries(), [&](const Entry& entry) {
+  return std::ranges::all_of(state.directory->Entries(), [&](const Entry& entry) {
     return entry.header.offset + kFarthestData + entry.header.info.content.compressed_size <= limit ||
            EndsBy(state, entry, limit);
   });
@@ -127,7 +127,7 @@ class zipped_file final : public o_file {
 
     const std::uint64_t tail = state_->base + EndOffset();
     WriteAt(file_, state_->DirectoryPosition(), {BytesOf(local_), name_});
-    WriteAt(file_, tail, {state_->directory.Bytes(), BytesOf(central), name_, BytesOf(end), comment_});
+    WriteAt(file_, tail, {state_->directory->Bytes(), BytesOf(central), name_, BytesOf(end), comment_});
     file_.Truncate(tail + end.directory_size + sizeof end + comment_.size());
   }
 

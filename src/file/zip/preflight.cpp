@@ -22,7 +22,7 @@ Common::Error Preflight(const zip_file_state& state, const ChangeRules& rules, s
   if (search_error) return failure(rules.inconsistent).WithReason(std::move(search_error));
 
   const bool is_sound = position == state.EndPosition() && ReadRecordAt<EndRecord>(file, position) == state.end &&
-                        state.directory.IsWellFormed() && rules.layout_is_sound(state);
+                        state.directory->IsWellFormed() && rules.layout_is_sound(state);
   if (file.HasError()) return failure(rules.unreadable);
   if (!is_sound) return failure(rules.inconsistent);
 

@@ -10,6 +10,6 @@
 // The directory is flat, and a name finds the first entry that it matches (see "file/zip/names.h"). An entry is read
 // once, from its start; the read after its last byte checks the CRC.
 //
-// Entry files keep the archive open and may outlive the directory. Each of them, and each directory that
-// `OpenDir(u".")` gives, may be used on a thread of its own.
+// Iterators, identifiers and entry files may outlive the directory; only the files keep the archive open. Each file,
+// and each directory that `OpenDir(u".")` gives, may be used on a thread of its own.
 std::unique_ptr<si_dir> OpenZipReader(std::unique_ptr<ri_file> file);

@@ -17,7 +17,7 @@ namespace {
 // Each entry ends before the next one begins, in whatever order the central directory lists them.
 bool EntriesLieApart(const zip_file_state& state) {
   std::vector<const Entry*> last_first;
-  for (const Entry& entry : state.directory.Entries()) last_first.push_back(&entry);
+  for (const Entry& entry : state.directory->Entries()) last_first.push_back(&entry);
   std::ranges::sort(last_first, [](const Entry* a, const Entry* b) { return a->header.offset > b->header.offset; });
 
   std::uint64_t limit = state.end.directory_offset;
@@ -39,7 +39,7 @@ constexpr ChangeRules kRules{
 // An entry reaches up to whatever comes next, so its data descriptor counts without being understood.
 std::uint32_t ExtentOf(const zip_file_state& state, const Entry& entry) {
   std::uint32_t next = state.end.directory_offset;
-  for (const Entry& other : state.directory.Entries()) {
+  for (const Entry& other : state.directory->Entries()) {
     if (other.header.offset > entry.header.offset && other.header.offset < next) next = other.header.offset;
   }
   return next - entry.header.offset;
@@ -48,7 +48,7 @@ std::uint32_t ExtentOf(const zip_file_state& state, const Entry& entry) {
 // The central directory and the end record of the archive without the `extent` bytes of `removed`.
 std::string DirectoryWithout(const zip_file_state& state, const Entry& removed, std::uint32_t extent) {
   std::string bytes;
-  for (const Entry& entry : state.directory.Entries()) {
+  for (const Entry& entry : state.directory->Entries()) {
     if (&entry == &removed) continue;
     CentralHeader header = entry.header;
     if (header.offset > removed.header.offset) header.offset -= extent;

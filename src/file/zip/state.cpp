@@ -34,7 +34,7 @@ Error Load(zip_file_state& state) {
 
   std::string bytes = ReadBytesAt(file, state.DirectoryPosition(), state.end.directory_size);
   if (file.HasError()) return ErrorFrom(file, FileError::ReadFailed, Site(258));
-  if (!state.directory.Load(std::move(bytes), state.end.entries)) return {FileError::Corrupted, Site(264)};
+  if (!state.directory->Load(std::move(bytes), state.end.entries)) return {FileError::Corrupted, Site(264)};
   return {};
 }
 

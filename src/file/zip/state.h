@@ -15,7 +15,8 @@ struct zip_file_state {
   Common::Mutex lock;      // Of the file, among entry files.
   std::uint64_t base = 0;  // The position in the file from which the archive's offsets count.
   Zip::EndRecord end;
-  Zip::CentralDirectory directory;
+  // Shared with iterators and identifiers, which do not keep the file open.
+  const std::shared_ptr<Zip::CentralDirectory> directory = std::make_shared<Zip::CentralDirectory>();
 
   std::uint64_t DirectoryPosition() const { return base + end.directory_offset; }
   std::uint64_t EndPosition() const { return DirectoryPosition() + end.directory_size; }

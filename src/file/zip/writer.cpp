@@ -33,7 +33,7 @@ class zipw_file_impl final : public zipw_file, public zip_file_impl {
   o_file* Create(const char16_t* name) override try {
     if (!name) return Fail(FileError::CreateFailed, kWriterSource.At("Create", 249));
     if (used_) return Fail(FileError::CreateFailed, kWriterSource.At("Create", 252));
-    if (!State()->directory.Find(name).empty()) return Fail(FileError::AlreadyExists, kWriterSource.At("Create", 273));
+    if (!State()->directory->Find(name).empty()) return Fail(FileError::AlreadyExists, kWriterSource.At("Create", 273));
     std::string stored = StoredName(name);
     if (!HasRoom(State()->end, stored.size())) return Fail(FileError::CreateFailed, kWriterSource.At("Create", 277));
 
@@ -55,7 +55,7 @@ class zipw_file_impl final : public zipw_file, public zip_file_impl {
  private:
   Common::Error TryRemove(const char16_t* name) try {
     if (used_) return {FileError::RemoveFailed, kWriterSource.At("Remove", 291)};
-    const EntryRun run = State()->directory.Find(name);
+    const EntryRun run = State()->directory->Find(name);
     if (run.empty()) return {FileError::NotFound, kWriterSource.At("Remove", 312)};
     // An archive without entries could never be opened again.
     if (State()->end.entries == 1) return {FileError::RemoveFailed, kWriterSource.At("Remove", 315)};

@@ -200,6 +200,18 @@ TEST(ZipDirectory, WalksOnFromANameOrAnIdentifier) {
   EXPECT_EQ(String(entry->GetName()), u"c/");
 }
 
+TEST(ZipDirectory, IteratorsAndIdentifiersOutliveTheArchive) {
+  Iterator entry(OpenReader(TwoEntries())->GetIterator());
+  entry->Next();
+  EXPECT_EQ(String(entry->GetName()), u"b");
+
+  Identifier b(entry->GetIdentifier());
+  entry.reset();
+  entry.reset(OpenReader(TwoEntries())->GetIterator(b.get()));
+  b.reset();
+  EXPECT_EQ(String(entry->GetName()), u"b");
+}
+
 TEST(ZipDirectory, RefusesWhatAFlatArchiveDoesNotHave) {
   const auto dir = OpenReader(TwoEntries());
   const auto refusal = [&](const void* result) { return result ? "opened" : Site(dir->TakeLastError()); };
