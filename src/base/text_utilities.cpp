@@ -85,6 +85,13 @@ bool ParseUnsignedW(std::uint64_t& value, std::u16string_view text, unsigned bas
   return !digits.empty();
 }
 
+bool IsUnsignedW(std::u16string_view text, unsigned base) {
+  std::u16string_view digits = TrimBlanks(text);
+  if (base == 10 && StripHexMarker(digits)) base = 16;
+  const auto is_digit = [&](char16_t unit) { return DigitValue(unit).value_or(base) < base; };
+  return !digits.empty() && std::all_of(digits.begin(), digits.end(), is_digit);
+}
+
 bool WildcardMatchW(std::u16string_view text, std::u16string_view pattern, char16_t any_run, char16_t any_one) {
   if (pattern.empty()) return true;
   struct Position {

@@ -31,6 +31,8 @@ void FormatHexW(char16_t* out, std::uint32_t value, unsigned flags);
 // True when all of `text`, blanks around it aside, is one number that fits. In base 10, "0x1F" and "1Fh" are
 // hexadecimal. On failure `value` holds what had been read so far.
 bool ParseUnsignedW(std::uint64_t& value, std::u16string_view text, unsigned base);
+// True when `text` is written as such a number, whether or not it fits.
+bool IsUnsignedW(std::u16string_view text, unsigned base);
 
 // True when `pattern` matches all of `text`, where `any_run` stands for any units and `any_one` for exactly one.
 // The empty pattern matches every text.

@@ -1,6 +1,5 @@
 #include "types/description.h"
 
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -14,7 +13,7 @@ using Util::UnitBuilderHandle;
 constexpr Common::ErrorSource kSource{"registered_types/description"};
 
 void WriteTrait(const UnitBuilderHandle& handle, const TraitRow& trait) {
-  handle.Trait(Title(std::string(trait.name)));
+  handle.Trait(trait.name);
   (trait.text ? handle.String(trait.text) : handle.Nil()).End();
 }
 
@@ -43,7 +42,7 @@ void WriteDescription(const UnitBuilderHandle& handle, const char16_t* type_name
   WriteTrait(handle, {"Is", type_name});
   for (const TraitRow& trait : traits) WriteTrait(handle, trait);
   for (const PropertyRow& property : properties) {
-    handle.Property(Title(std::string(property.name)));
+    handle.Property(property.name);
     std::visit([&](auto value) { WriteDefault(handle, value); }, property.default_value);
     WriteTrait(handle, {"Nil"});
     for (const TraitRow* const trait : property.traits) {

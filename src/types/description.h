@@ -8,12 +8,10 @@
 #include "por/serialize/por_serializer.h"
 
 // The rows of a type's table, and the one piece of code that writes them.
-//
-// Names are not `Title`s: under its sanitizers g++ 12 refuses a `static constexpr` array whose items have a destructor.
 namespace Por {
 
 struct TraitRow {
-  const char* name;
+  Title::Literal name;
   const char16_t* text = nullptr;  // The trait's value; null for nil.
 };
 
@@ -27,7 +25,7 @@ inline constexpr TraitRow kInBytes{"Measure", u"byte"};
 using ValueWriter = void (*)(const Util::UnitBuilderHandle& handle);
 
 struct PropertyRow {
-  const char* name;
+  Title::Literal name;
   // A kind stands for its zero or empty value.
   std::variant<ValueKind, ValueWriter> default_value;
   // Besides "Nil", which every property has. Unused places are null.

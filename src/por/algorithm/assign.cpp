@@ -2,6 +2,7 @@
 
 #include "por/algorithm/clone.h"
 #include "por/algorithm/equality.h"
+#include "por/core/children.h"
 #include "por/core/dispatch.h"
 #include "por/core/enumerate.h"
 #include "por/core/errors.h"
@@ -51,12 +52,22 @@ void Write(Modification::Unit& target, const View::Unit& source, UnitFactory& fa
   });
 }
 
+// True when `unit` is `tree` or lies anywhere below it.
+bool Contains(const View::Unit& tree, const View::Unit& unit) {
+  return &tree == &unit || AnyChild(tree, [&](const View::Unit& child) { return Contains(child, unit); });
+}
+
 }  // namespace
 
 void Assign(Modification::Unit& target, const View::Unit& source, UnitFactory& factory) {
   if (&target == &source) return;
   EnsureUnitsCanBeAssigned(target, source);
-  Write(target, source, factory);
+  if (Contains(target, source) || Contains(source, target)) {
+    // Writing would destroy or change what is still to be read.
+    Write(target, *Clone(source, factory), factory);
+  } else {
+    Write(target, source, factory);
+  }
 }
 
 }  // namespace Por::Util

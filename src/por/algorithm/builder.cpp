@@ -7,6 +7,7 @@
 #include "por/algorithm/assign.h"
 #include "por/algorithm/properties.h"
 #include "por/algorithm/traits.h"
+#include "por/core/depth.h"
 #include "por/core/dispatch.h"
 #include "por/core/errors.h"
 
@@ -72,10 +73,10 @@ void UnitAccumulator::Write(UnitPtr value) {
     Merge(*unit, *value);
   } else if (frame.next < frame.count) {
     Construction::Unit* const element = GetArrayElement(*unit, frame.next++);
-    frames_.push_back({.state = FrameState::ExistingElement, .existing = element});
+    Open({.state = FrameState::ExistingElement, .existing = element});
     Merge(*element, *value);
   } else {
-    frames_.push_back({.state = FrameState::NewElement, .made = std::move(value)});
+    Open({.state = FrameState::NewElement, .made = std::move(value)});
   }
 }
 
@@ -92,16 +93,21 @@ void UnitAccumulator::Merge(Construction::Unit& target, const View::Unit& value)
   if (!IsContainer(target)) Assign(target, value, factory_);
 }
 
+void UnitAccumulator::Open(Frame frame) {
+  EnsureRoomBelow(frames_.size(), kSource.At("Open", 200));
+  frames_.push_back(std::move(frame));
+}
+
 void UnitAccumulator::Property(const Title& name) {
   Construction::Unit& parent = frames_.back().RequireUnit(kSource.At("Property", 210));
   if (Construction::Property* const property = FindProperty(parent, name)) {
-    frames_.push_back({.state = FrameState::ExistingProperty, .name = name, .existing = &property->Value()});
+    Open({.state = FrameState::ExistingProperty, .name = name, .existing = &property->Value()});
   } else {
-    frames_.push_back({.state = FrameState::NewProperty, .name = name});
+    Open({.state = FrameState::NewProperty, .name = name});
   }
 }
 
-void UnitAccumulator::Trait(const Title& name) { frames_.push_back({.state = FrameState::NewTrait, .name = name}); }
+void UnitAccumulator::Trait(const Title& name) { Open({.state = FrameState::NewTrait, .name = name}); }
 
 void UnitAccumulator::End() {
   if (frames_.back().state == FrameState::Root) {

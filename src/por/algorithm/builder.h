@@ -34,7 +34,7 @@ class UnitBuilder : Common::NonCopyable {
 //
 // `Property` throws a plain `Errors::TypeMismatch` within a unit that is no composite. `Errors::NullUnit` is thrown by
 // `Property` before the open unit has a value, and by the `End` of a property or trait when that or its parent has
-// none.
+// none. A call that would open a unit below `kMaxDepth` others throws `Errors::OutOfRange` and changes nothing.
 class UnitAccumulator final : public UnitBuilder {
  public:
   explicit UnitAccumulator(Construction::UnitFactory& factory);
@@ -57,6 +57,7 @@ class UnitAccumulator final : public UnitBuilder {
   void Write(UnitPtr value);
   void WriteOverNil(UnitPtr value);
   void Merge(Construction::Unit& target, const View::Unit& value);
+  void Open(Frame frame);
 
   Construction::UnitFactory& factory_;
   std::vector<Frame> frames_;  // The open units, from the root on; never empty.

@@ -24,6 +24,12 @@ bool AreEqual(const Value& left, const Value& right) {
   }
 }
 
+std::size_t CountTraits(const View::Unit& unit) {
+  std::size_t count = 0;
+  ForEachTrait(unit, [&](const View::Trait&) { ++count; });
+  return count;
+}
+
 }  // namespace
 
 bool AreUnitsEqual(const View::Unit& left, const View::Unit& right) {
@@ -69,7 +75,10 @@ bool TraitsIncluded(const View::Unit& part, const View::Unit& whole) {
 }
 
 bool TraitsEqual(const View::Unit& left, const View::Unit& right) {
-  return TraitsIncluded(left, right) && TraitsIncluded(right, left);
+  // No unit has a trait twice, so counting shows whether the right has more. Searching both ways would double the work
+  // with each level of nested traits.
+  const std::size_t count = CountTraits(left);
+  return count == CountTraits(right) && (count == 0 || TraitsIncluded(left, right));
 }
 
 }  // namespace Por::Util

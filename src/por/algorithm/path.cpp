@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "base/text_utilities.h"
 #include "por/algorithm/arrays.h"
@@ -41,15 +43,22 @@ Title MakePathComponentTitle(std::u16string_view component) {
   return Title(Common::Utf16ToUtf8String(name));
 }
 
+// A number that is too large to hold gives an index beyond the end of every array.
+std::optional<std::uint64_t> ParseIndex(const Title& name) {
+  const String text = Common::Utf8ToUtf16String(name.Text());
+  if (!Common::IsUnsignedW(text, 10)) return std::nullopt;
+  std::uint64_t index = 0;
+  return Common::ParseUnsignedW(index, text, 10) ? index : std::numeric_limits<std::uint64_t>::max();
+}
+
 template <typename Unit>
 Unit* ResolvePathStep(Unit& unit, char16_t separator, const Title& name) {
   if constexpr (kFaceOf<Unit> == Face::View) {
     if (separator == kTraitSeparator) return &GetUniqueTraitByName(unit, name);
   }
   if (IsArray(unit)) {
-    std::uint64_t index = 0;
-    const bool is_number = Common::ParseUnsignedW(index, Common::Utf8ToUtf16String(name.Text()), 10);
-    return is_number ? GetArrayElement(unit, index) : nullptr;
+    const std::optional<std::uint64_t> index = ParseIndex(name);
+    return index ? GetArrayElement(unit, *index) : nullptr;
   }
   auto* const property = IsComposite(unit) ? FindProperty(unit, name) : nullptr;
   return property ? &property->Value() : nullptr;

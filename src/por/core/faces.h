@@ -11,7 +11,7 @@
 // array value holds units as its elements, a composite value holds them under names as its properties, and a trait is a
 // named unit too. Whatever a unit hands out (its value, an element, a property, a trait) lives as long as it stays part
 // of that unit. Nothing here locks: threads may share a tree only to read it. Algorithms and destructors recurse once
-// for each level of a tree, so whoever builds one from outside input bounds its depth.
+// for each level of a tree, so whoever builds one from outside input keeps it within `kMaxDepth`.
 //
 // Each part is seen through three faces, each a base of the next. This file is what they have in common.
 namespace Por {

@@ -15,9 +15,22 @@ namespace Por {
 // so any number of threads may share one, and a constant one can be `constexpr`.
 class Title {
  public:
+  // A title for constant tables, hashed when it is compiled. Unlike a `Title` it has no destructor: under its
+  // sanitizers g++ 12 refuses a `static constexpr` array whose items have one.
+  class Literal {
+   public:
+    consteval Literal(const char* text) : text_(text), hash_(HashString(text)) {}
+
+   private:
+    friend Title;
+    const char* text_;
+    std::uint64_t hash_;
+  };
+
   constexpr Title() : text_(""), hash_(ComputeHash()) {}
   // Points at `literal`. Only a constant compiles here, so a title cannot outlive its text.
   consteval Title(const char* literal) : text_(literal), hash_(ComputeHash()) {}
+  constexpr Title(Literal literal) : text_(literal.text_), hash_(literal.hash_) {}
   // Keeps `text` as its own.
   explicit Title(std::string text) : text_(std::move(text)), hash_(ComputeHash()) {}
 

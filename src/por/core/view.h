@@ -22,7 +22,7 @@ class Trait : Common::NonCopyable {
   virtual const Unit& Value() const = 0;
 };
 
-// Sorted by name, and traits of one name by `Util::Less` of their values.
+// Sorted by name, and traits of one name by `Util::Less` of their values. No two are equal.
 class Traits : Common::NonCopyable {
  public:
   virtual ~Traits() = default;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "por/algorithm/equality.h"
 #include "por/algorithm/order.h"
+#include "por/core/enumerate.h"
 #include "por/core/errors.h"
 
 namespace Por {
@@ -28,7 +30,11 @@ void TraitsHolder::Find(const Title& name, ItemProcessor<const View::Trait>& pro
 
 void TraitsHolder::Add(std::unique_ptr<View::Trait> trait) {
   Construction::EnsureNotNull(trait.get(), kSource.At("Add", 109));
-  // Bisection stays in bounds whatever `Less` answers.
+  // The order is not transitive: bisection stays in bounds, but may pass an equal trait by.
+  auto equal = MakeProcessor<const View::Trait>(
+      [&](const View::Trait& held) { return Util::AreUnitsEqual(held.Value(), trait->Value()); });
+  Find(trait->Name(), equal);
+  if (equal.Stopped()) return;
   const auto at =
       std::partition_point(traits_.begin(), traits_.end(), [&](const auto& held) { return Precedes(*held, *trait); });
   if (at == traits_.end() || Precedes(*trait, **at)) traits_.insert(at, std::move(trait));

@@ -6,6 +6,8 @@
 
 #include "por/algorithm/clone.h"
 #include "por/algorithm/traits.h"
+#include "por/core/children.h"
+#include "por/core/depth.h"
 #include "por/serialize/descriptor_traits.h"
 #include "por/serialize/nodes.h"
 
@@ -14,6 +16,12 @@ namespace {
 
 using ::Serialization::NodeInfo;
 using ::Serialization::SharedBuffer;
+
+// Throws `Errors::OutOfRange` unless the whole of `tree` fits below `open_levels` nodes.
+void EnsureRoomFor(const View::Unit& tree, std::size_t open_levels) {
+  EnsureRoomBelow(open_levels, kSerializerSource.At("ProcessValue", 750));
+  AnyChild(tree, [&](const View::Unit& child) { EnsureRoomFor(child, open_levels + 1); });
+}
 
 class TreeSerializer final : public PORSerializer {
  public:
@@ -83,6 +91,12 @@ class TreeSerializer final : public PORSerializer {
   }
 
   Serializer& BeginNode(const NodeInfo& info) override {
+    try {
+      EnsureRoomBelow(OpenLevels(), kSerializerSource.At("BeginNode", 700));
+    } catch (...) {
+      ++refused_nodes_;
+      throw;
+    }
     if (const NodeMaker make_category = FindCategoryNodeMaker(info.name)) {
       OpenPending(MakeBridgeNode);
       nodes_.push_back(make_category(info, factory_));
@@ -94,6 +108,10 @@ class TreeSerializer final : public PORSerializer {
   }
 
   Serializer& EndNode(const NodeInfo&) override {
+    if (refused_nodes_ != 0) {
+      --refused_nodes_;
+      return *this;
+    }
     OpenPending(MakeCompositeNode);
     if (nodes_.empty()) {
       result_.reset();
@@ -110,11 +128,14 @@ class TreeSerializer final : public PORSerializer {
 
  private:
   Serializer& ProcessValue(const NodeInfo& info, UnitPtr unit) {
+    EnsureRoomFor(*unit, OpenLevels());
     AddDescriptorTraits(*unit, info, factory_);
     OpenPending(info.name.empty() ? MakeBridgeNode : MakeCompositeNode);
     Deliver(nodes_.size(), info, std::move(unit));
     return *this;
   }
+
+  std::size_t OpenLevels() const { return nodes_.size() + (pending_ ? 1 : 0); }
 
   void OpenPending(NodeMaker make_node) {
     if (!pending_) return;
@@ -135,6 +156,7 @@ class TreeSerializer final : public PORSerializer {
   UnitPtr& result_;
   std::vector<std::unique_ptr<ProcessingNode>> nodes_;  // The open ones, the innermost last.
   std::optional<NodeInfo> pending_;  // A structure that was begun last: what arrives next decides the kind of its node.
+  std::size_t refused_nodes_ = 0;  // Begun too deep and not ended yet. Their ends must not close the nodes around them.
   void* context_ = nullptr;
 };
 

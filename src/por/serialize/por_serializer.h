@@ -19,7 +19,8 @@ class PorAwareSerializer : public ::Serialization::Serializer, Common::NonCopyab
 // Makes a tree of units instead of bytes. A value becomes a unit, a structure a composite and a container an array; a
 // pointer or an optional value becomes what it holds, or nil. Versions and meta-information become traits.
 //
-// It passes on what the factory throws. A node that fails to end stays open.
+// It passes on what the factory throws. A node that fails to end stays open. A value or node that would reach deeper
+// than `kMaxDepth` throws `Errors::OutOfRange`; such a node is still to be ended, as a `NodeScope` does.
 class PORSerializer : public PorAwareSerializer {
  public:
   // Empties `result`, which from then on receives each outermost unit as it is finished; an `EndNode` with nothing open
@@ -31,7 +32,7 @@ class PORSerializer : public PorAwareSerializer {
 // failure is thrown.
 template <typename Structure>
 UnitPtr SerializeToUnit(const Structure& value, Construction::UnitFactory& factory) {
-  const ::Serialization::Format<Structure>& format = Structure::kFormat;
+  const ::Serialization::Format<Structure> format = Structure::kFormat;
   UnitPtr result;
   const auto serializer = PORSerializer::Create(factory, result);
   WriteNode(*serializer, {"Root", format.version, format.meta_info}, [&] { format.serialize(*serializer, value); });

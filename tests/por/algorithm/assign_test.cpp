@@ -1,7 +1,10 @@
 #include "por/algorithm/assign.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
+#include "por/algorithm/path.h"
 #include "por/failures.h"
 #include "por/units.h"
 
@@ -58,10 +61,24 @@ TEST(Assign, ReportsTheFirstBrokenRuleAndWritesNothing) {
   }
 }
 
-TEST(Assign, OntoItselfChangesNothing) {
-  const UnitPtr unit = Parse("{a: [1, 2]}");
-  Assign(*unit, *unit, plain_factory);
-  EXPECT_EQ(Notation(*unit), "{a: [1, 2]}");
+TEST(Assign, WithinOneTreeWritesWhatTheSourceHeldBefore) {
+  const struct {
+    const char* tree;
+    const char16_t *target, *source;
+    const char* result;
+  } cases[] = {
+      {"{a: [1, 2]}", u"", u"", "{a: [1, 2]}"},
+      {"[[1, 2], 3]", u"", u"0", "[1, 2]"},
+      {"[0<T: [1, 2]>]", u"", u"0^T", "[1, 2]"},
+      {"{a: [{a: [1], b: 2}], b: 3}", u"", u"a.0", "{a: [1], b: 2}"},
+      {"[[1], 2]", u"0", u"", "[[[1], 2], 2]"},
+      {"{a: [{a: [], b: 1}], b: 2}", u"a.0", u"", "{a: [{a: [{a: [], b: 1}], b: 2}], b: 2}"},
+  };
+  for (const auto& [tree, target, source, result] : cases) {
+    const UnitPtr root = Parse(tree);
+    Assign(*ResolvePath(target, root.get()), *ResolvePath(source, &std::as_const(*root)), plain_factory);
+    EXPECT_EQ(Notation(*root), result);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "por/algorithm/builder_handle.h"
+#include "por/algorithm/clone.h"
+#include "por/algorithm/equality.h"
+#include "por/algorithm/order.h"
+#include "por/core/depth.h"
 #include "por/failures.h"
 #include "por/units.h"
 
@@ -91,6 +95,25 @@ TEST(Builder, RefusesWhatHasNowhereToGo) {
       {"^T 1 ;", "0xFA000B End:240"},
       {"{} .a ^T 1 ;", "0xFA000B End:240"},
   });
+}
+
+// Comparing would never end here if it doubled its work with each level of traits.
+TEST(Builder, NestsNoDeeperThanTheAlgorithmsCanFollow) {
+  const struct { const char *root, *step; } cases[] = {{"[]", "[]"}, {"{}", ".a {}"}, {"1", "^T nil ; ^T 1"}};
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.step);
+    const UnitBuilderHandle builder(plain_factory);
+    const auto descend = [&] { Call(builder, row.step); };
+    Call(builder, row.root);
+    for (std::size_t level = 1; level < kMaxDepth; ++level) descend();
+    EXPECT_EQ(Failure(descend), "0xFA000F Open:200");
+    for (std::size_t level = 0; level < kMaxDepth; ++level) builder.End();
+
+    const UnitPtr tree = builder.TakeResult();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(AreUnitsEqual(*tree, *Clone(*tree, plain_factory)));
+    EXPECT_EQ(Compare(*tree, *builder.Unit(*tree).End().TakeResult()), 0);
+  }
 }
 
 // The sanitizers judge this one too.

@@ -43,6 +43,9 @@ TEST(Path, LeadsToPropertiesAndElementsInBothFaces) {
       {u"list.two", "null"},
       {u"list.3", kOutOfRange},
       {u"list.4294967296", kOutOfRange},
+      {u"list.18446744073709551616", kOutOfRange},
+      {u"list.0xFFFFFFFFFFFFFFFFF", kOutOfRange},
+      {u"list.18446744073709551616z", "null"},
   };
   const UnitPtr root = Parse(kTree);
   for (const auto& [path, result] : cases) {

@@ -12,6 +12,7 @@ namespace Por {
 namespace {
 
 static_assert(Title().GetHash() == 0x9E3779B9);
+static_assert(Title(Title::Literal("name")).GetHash() == Title("name").GetHash());
 static_assert(!std::is_convertible_v<std::string, Title>);
 
 TEST(Title, OrdersByUnsignedBytesUpToTheFirstNul) {

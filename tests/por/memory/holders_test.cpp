@@ -120,5 +120,10 @@ TEST(Traits, AreASetSortedByNameAndValue) {
   EXPECT_EQ(Notation(*unit), "nil<Action: nil, Z: 1>");
 }
 
+TEST(Traits, HoldNoTraitTwiceWhereTheOrderFormsACycle) {
+  const std::string traits = "T: {b: 1}, T: {c: 1}, T: {a: 1, c: 1}, T: {d: 1}";
+  EXPECT_EQ(Notation(*Parse("nil<" + traits + ", T: {b: 1}>")), "nil<" + traits + ">");
+}
+
 }  // namespace
 }  // namespace Por

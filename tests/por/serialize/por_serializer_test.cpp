@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "por/core/depth.h"
 #include "por/failures.h"
 #include "por/serialize/failing_factory.h"
 #include "por/serialize/node_constants.h"
@@ -154,6 +155,29 @@ TEST_F(UnitSerializer, KeepsTheValueOfAWrapperThatStillLacksItsFlag) {
   EXPECT_EQ(Thrown([&] { Call(*serializer_, "raw_ptr( ptr_value=5 )"); }).Code(), 0xFA000Bu);
   Call(*serializer_, "ptr_mark=1 )");
   EXPECT_EQ(Result(), "5<IsReference: 'raw_ptr', ptr_mark: 1>");
+}
+
+TEST_F(UnitSerializer, RefusesToNestWithoutEndAndKeepsItsPlace) {
+  for (const char* const begin : {"S(", "list("}) {
+    Call(*serializer_, "Root(");
+    for (std::size_t level = 2; level <= kMaxDepth; ++level) Call(*serializer_, begin);
+    EXPECT_EQ(Failure([&] { Call(*serializer_, "a=1"); }), "0xFA000F ProcessValue:750");
+    EXPECT_EQ(Failure([&] { WriteNode(*serializer_, {"set"}, [] {}); }), "0xFA000F BeginNode:700");
+    for (int count = 0; count < 2; ++count)
+      EXPECT_EQ(Failure([&] { Call(*serializer_, begin); }), "0xFA000F BeginNode:700");
+    Call(*serializer_, ") )");
+
+    for (std::size_t level = kMaxDepth; level >= 2; --level) Call(*serializer_, ")");
+    EXPECT_EQ(serializer_->GetCurrentNodeInfo().name, "Root");
+    Call(*serializer_, ")");
+    EXPECT_NE(result_, nullptr);
+  }
+}
+
+TEST_F(UnitSerializer, CountsTheLevelsOfAUnitThatItCopies) {
+  for (std::size_t level = 1; level <= kMaxDepth - 3; ++level) Call(*serializer_, "S(");
+  EXPECT_EQ(Failure([&] { Call(*serializer_, "a={b:[1]}"); }), "success");
+  EXPECT_EQ(Failure([&] { Call(*serializer_, "a={b:[1<c:2>]}"); }), "0xFA000F ProcessValue:750");
 }
 
 TEST_F(UnitSerializer, KnowsItsInnermostNode) {
