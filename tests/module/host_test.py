@@ -101,8 +101,8 @@ class Host(unittest.TestCase):
         self.assertIn('"events":[{"type":"freeze"}', result.stdout, result.stderr)
 
     def test_bad_arguments_fail(self):
-        for arguments, status in (["--bogus"], 2), (["--resource-id", "x"], 2), (["--module", "none.so"], 1):
-            self.assertEqual(self.run_host(*arguments).returncode, status)
+        for argument, status in ("--bogus", 2), ("--resource-id=x", 2), ("--module=", 2), ("--module=none.so", 1):
+            self.assertEqual(self.run_host(argument).returncode, status)
         self.assertIn("--service URL", output_of(HOST, "--help"))
 
 

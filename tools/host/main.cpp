@@ -53,6 +53,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     switch (found) {
       case 'm':
         options.module = optarg;
+        if (options.module.empty()) return std::nullopt;
         break;
       case 'r':
         if (!Common::ParseGuid(options.resource_id, optarg)) return std::nullopt;
