@@ -46,7 +46,6 @@ class BestTimes final : public benchmark::BenchmarkReporter {
 };
 
 void Register(const std::string& name, Function function) {
-  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns it.
   benchmark::RegisterBenchmark(name.c_str(), function)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 

@@ -82,8 +82,8 @@ pid_t Spawn(const SpawnPlan& plan) noexcept {
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);
   // `posix_spawn` works the same way, but can neither search as we do nor spare descriptors from closing.
-  const pid_t pid = vfork();     // NOLINT(clang-analyzer-security.insecureAPI.vfork)
-  if (pid == 0) RunChild(plan);  // NOLINT(clang-analyzer-unix.Vfork)
+  const pid_t pid = vfork();
+  if (pid == 0) RunChild(plan);
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return pid;
 }

@@ -16,7 +16,6 @@ inline void Require(bool holds, const char* property) {
   std::abort();
 }
 
-// NOLINTNEXTLINE(misc-definitions-in-headers)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzOne({reinterpret_cast<const char*>(data), size});
   return 0;

@@ -37,7 +37,7 @@ void WriteField(Serializer& serializer, const char* name, Serializer& (Serialize
 // Writes a field that holds a structure.
 template <typename Structure>
 void WriteStructureField(Serializer& serializer, const char* name, const Structure& value) {
-  const Format<Structure> format = Structure::kFormat;
+  const Format<Structure>& format = Structure::kFormat;
   const ContextScope scope(serializer, format.version);
   WriteNode(serializer, {name, scope.StatedVersion(), format.meta_info}, [&] { format.serialize(serializer, value); });
 }

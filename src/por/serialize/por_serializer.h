@@ -32,7 +32,7 @@ class PORSerializer : public PorAwareSerializer {
 // failure is thrown.
 template <typename Structure>
 UnitPtr SerializeToUnit(const Structure& value, Construction::UnitFactory& factory) {
-  const ::Serialization::Format<Structure> format = Structure::kFormat;
+  const ::Serialization::Format<Structure>& format = Structure::kFormat;
   UnitPtr result;
   const auto serializer = PORSerializer::Create(factory, result);
   WriteNode(*serializer, {"Root", format.version, format.meta_info}, [&] { format.serialize(*serializer, value); });
