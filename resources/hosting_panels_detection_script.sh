@@ -2,7 +2,8 @@
 # Runs in a guest and prints the application id of each hosting panel that is active there, one to a line.
 
 # A panel's programs and licence file are looked for along the search path, and then where the panels install them.
-PATH=${PATH:+$PATH:}/usr/local/sbin:/usr/sbin:/usr/local/cpanel:/usr/local/directadmin:/usr/local/mgr5/sbin
+# The tools get the same path: bash does not pass on the one that it makes up when it is started without any.
+export PATH=${PATH:+$PATH:}/usr/local/sbin:/usr/sbin:/usr/local/cpanel:/usr/local/directadmin:/usr/local/mgr5/sbin
 
 is_installed() {
   type -P "$1" >/dev/null

@@ -59,6 +59,15 @@ TEST_F(DetectionScript, PrintsThePanelsThatAreActiveInTheirOrder) {
   EXPECT_EQ(Run(), kCpanel + "no line break\n"s + kPlesk + kDirectAdmin + kIspManager + kVirtualmin);
 }
 
+TEST_F(DetectionScript, GivesItsSearchPathToTheToolsInAnEmptyEnvironment) {
+  AddTool("helper", "exit 0");
+  AddTool("directadmin", "helper");
+  // Without an environment bash makes up a search path, which it does not export.
+  const TempDir folder;
+  WriteDiskFile(folder / "run", "PATH=" + Quoted(bin_.Path()) + "\n. " + Quoted(kScript) + "\n");
+  EXPECT_EQ(Shell("env -i /bin/bash " + Quoted(folder / "run")).output, kDirectAdmin);
+}
+
 TEST_F(DetectionScript, AsksTheLicenceServiceOnlyAboutAnIpAddress) {
   AddTool("curl", "echo \"$@\" >" + Quoted(bin_ / "asked") + "; " + kActive);
   EXPECT_EQ(Run(), "");
