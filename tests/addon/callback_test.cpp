@@ -147,6 +147,29 @@ TEST_F(Callback, WhatTheClientThrowsReachesTheAgent) {
   EXPECT_EQ(guest_.use_count(), 1);
 }
 
+TEST(VmExecuter, TakesOnlyLinuxGuests) {
+  const auto guest = std::make_shared<FakeGuest>();
+  VmExecuter executer(guest);
+  for (const std::uint32_t kind : {0u, 1u, 2u, 3u, 4u, 5u}) {
+    guest->os_kind = kind;
+    const Common::Error error = executer.Init();
+    EXPECT_EQ(Site(error), kind == 3 || kind == 4 ? "success" : "0x2BF0014 Init:153") << kind;
+  }
+}
+
+TEST(VmExecuter, SplitsPathsAtTheLastSlash) {
+  const std::tuple<String, String, String> cases[] = {
+      {u"/opt/Vostrel/events.log", u"/opt/Vostrel", u"events.log"},
+      {u"events.log", u"events.log", u"events.log"},
+      {u"/events.log", u"", u"events.log"},
+      {u"/opt/", u"/opt", u""},
+  };
+  for (const auto& [path, parent, leaf] : cases) {
+    EXPECT_EQ(GetParentPath(path), parent);
+    EXPECT_EQ(GetLeafName(path), leaf);
+  }
+}
+
 TEST(VmExecuter, WrapsEachFailureAtItsSite) {
   const auto guest = std::make_shared<FakeGuest>();
   VmExecuter executer(guest);

@@ -17,6 +17,7 @@ constexpr char kWorkload[] = R"("workload":{"agent_id":"agent","hostname":"web01
 
 TEST(Report, IsOnePostOfAllEventsWithTheFirstOrigin) {
   FakeClient client;
+  LogCapture log;
   SendZelpReports(client,
                   R"({"vendor_system":"v","events":[1, {"b":[], "a":"]"}],"module":"m"} // comment)"
                   "\r\n"
@@ -31,6 +32,8 @@ TEST(Report, IsOnePostOfAllEventsWithTheFirstOrigin) {
   EXPECT_THAT(sent.request.headers, ElementsAre(testing::Pair("Content-Type", "application/json")));
   EXPECT_THAT(sent.options.settings, ElementsAre(0, 30, 30, 0));
   EXPECT_EQ(sent.Body(), std::string(R"({"events":[1,{"a":"]","b":[]},[3]],)") + kOrigin + "," + kWorkload);
+  EXPECT_THAT(log.lines, ElementsAre("2 481 [WebCP] SendZelpReports reports are sent successfully"));
+  EXPECT_THAT(log.last_site, testing::MatchesRegex("enterprise/applications/webcp/common/utils .*SendZelpReports.*"));
 }
 
 TEST(Report, AMillionCommentsInALineDoNotHangIt) {

@@ -41,6 +41,79 @@ TEST_F(Dir, WhatIsNotImplementedReplacesThePendingError) {
   EXPECT_EQ(label, 0);
 }
 
+// A directory that has no entries, and implements no more than it must.
+class EmptyDir final : public i_dir {
+ public:
+  si_file* OpenI(const char16_t*, bool) override { return nullptr; }
+  si_file* OpenI(iterator&, bool) override { return nullptr; }
+  si_file* OpenI(const file_identifier*, bool) override { return nullptr; }
+  i_dir* OpenDir(const char16_t*) override { return nullptr; }
+  i_dir* OpenDir(iterator&) override { return nullptr; }
+  i_dir* OpenDir(const file_identifier*) override { return nullptr; }
+  i_dir* OpenContainingDir(const char16_t*&) override { return nullptr; }
+  iterator* GetIterator() override { return nullptr; }
+  iterator* GetIterator(const char16_t*) override { return nullptr; }
+  iterator* GetIterator(const file_identifier*) override { return nullptr; }
+  iterator* GetSelfIterator() override { return nullptr; }
+  dir_relation CompareDir(i_dir*) override { return dir_relation::Elsewhere; }
+  int CompareIdentifiers(const file_identifier*, const file_identifier*) override { return 1; }
+};
+
+// An entry that knows its name and size, and no more.
+class PlainEntry final : public i_dir::iterator {
+ public:
+  void Next() override {}
+  file_identifier* GetIdentifier() override { return nullptr; }
+  const char16_t* GetName() override { return u"name"; }
+  std::uint64_t GetSize() override { return 7; }
+  entry_type GetType() override { return entry_type::File; }
+};
+
+TEST(DirDefaults, AskNothingOfAnImplementationButWhatItMustHave) {
+  EmptyDir dir;
+  EXPECT_EQ(dir.Reopen(), nullptr);
+  EXPECT_EQ(dir.GetFullPath(), nullptr);
+  EXPECT_EQ(dir.GetFlags(), 0x89u);
+  EXPECT_TRUE(dir.IsSeparator(u'/') && dir.IsSeparator(u'\\') && !dir.IsSeparator(u':'));
+  EXPECT_EQ(dir.GetSeparator(), u'\\');
+  EXPECT_FALSE(dir.IsPosix());
+  EXPECT_EQ(dir.Reserved27(), (std::pair<std::uint64_t, std::uint64_t>(0, 0)));
+  EXPECT_FALSE(dir.HasError());
+
+  PlainEntry entry;
+  EXPECT_EQ(String(entry.GetNameVariant()), u"name");
+  EXPECT_EQ(entry.GetAllocatedSize(), 7u);
+  const std::int64_t times[] = {entry.GetModificationTime(), entry.GetChangeTime(), entry.GetCreationTime(),
+                                entry.GetAccessTime()};
+  EXPECT_THAT(times, testing::Each(0));
+  constexpr std::uint32_t kUnknown = i_dir::iterator::kUnknown;
+  const std::uint64_t attributes[] = {entry.GetDOSAttributes(), entry.GetUnixMode(),  entry.GetUnixOwner(),
+                                      entry.GetUnixGroup(),     entry.GetLinkCount(), entry.GetDeviceMajor(),
+                                      entry.GetDeviceMinor(),   entry.GetInode(),     entry.Reserved5(),
+                                      entry.Reserved7(),        entry.Reserved20(),   entry.Reserved24()};
+  EXPECT_THAT(attributes, ElementsAre(kUnknown, kUnknown, kUnknown, kUnknown, 1, 0, 0, 0, 0, 0, 0, 1));
+  EXPECT_FALSE(entry.IsHidden());
+  EXPECT_EQ(entry.GetSymLinkTarget(), nullptr);
+}
+
+TEST_F(Dir, ItsOutputPartOpensThroughItsOwnOperations) {
+  class Creating final : public FakeDir {
+   public:
+    using FakeDir::FakeDir;
+    rio_file* Create(const char16_t*, bool, const access_rights*) override { return created.release(); }
+    std::unique_ptr<rio_file> created;
+  } dir(folder_);
+  o_dir& output = dir;
+  EXPECT_EQ(output.Create(u"a", false, nullptr), nullptr);
+
+  dir.created = Common::CreateMemoryFile();
+  const rio_file* const file = dir.created.get();
+  const std::unique_ptr<ro_file> opened(output.Create(u"a", false, nullptr));
+  EXPECT_EQ(opened.get(), static_cast<const ro_file*>(file));
+  EXPECT_NE(std::unique_ptr<ro_dir>(output.OpenDir(u"b")), nullptr);
+  EXPECT_NE(std::unique_ptr<rio_dir>(dir.Reopen()), nullptr);
+}
+
 TEST_F(Dir, ResolvingLinksByDefaultGivesCopies) {
   const the_identifier entry(u"name", "native");
   const auto [raw_dir, raw_entry] = dir_.ResolveSymLinks(&entry);

@@ -49,6 +49,24 @@ TEST(ComponentInfo, TheMessageProcessorIsRegisteredAtLoadWithTwoMethods) {
   }
 }
 
+TEST(ComponentInfo, ALaterDescriptionOfTheSameIdReplacesTheEarlier) {
+  class Other final : public ComponentInfo {
+    int GetId() const override { return 304; }
+    int Reserved1() const override { return 0; }
+    Common::Error GetMethodInfo(int, MethodInfo&) const override { return {}; }
+    int Reserved3() const override { return 0; }
+    int Reserved4() const override { return 0; }
+    int Reserved5() const override { return 0; }
+  } other;
+  ComponentInfoRegistry& registry = ComponentInfoRegistry::Instance();
+  const ComponentInfo* const original = registry.Find(304);
+  ASSERT_NE(original, nullptr);
+  RegisterComponentInfo(other);
+  EXPECT_EQ(registry.Find(304), &other);
+  RegisterComponentInfo(*original);
+  EXPECT_EQ(registry.Find(304), original);
+}
+
 TEST(OperationalContext, EachThreadHasItsOwnInOneVersion) {
   const OperationalContextAccessorImpl accessor;
   OperationalContext context;

@@ -83,8 +83,19 @@ TEST_F(GuestData, TheDebugEntryComesAndGoesWithItsVariable) {
     EXPECT_EQ(ReadToEnd(*std::unique_ptr<si_file>(archive->OpenI(u"debug.txt", false))), "debug");
     EXPECT_EQ(Shell("unzip -tq " + Quoted(archive_)).status, 0);
     EXPECT_EQ(ReadDiskFile(Sample("guest-data-32.zip")), original_);
+    EXPECT_THAT(log_.lines, IsEmpty());
+
+    // The entry is there already, and it stays as it is.
+    const std::string with_entry = ReadDiskFile(archive_);
+    EXPECT_THAT(Names(addons_.CPanel().OpenGuestData64()), ElementsAre(u"freeze.sh", u"thaw.sh", u"debug.txt"));
+    EXPECT_EQ(ReadDiskFile(archive_), with_entry);
+    EXPECT_THAT(log_.lines,
+                ElementsAre("4 103 [WebCP] RuvoWebCPHostAddOn::SetDebugPlaceholder failed to create debugPlaceholder"));
+    log_.lines.clear();
   }
   const ScopedEnv debug("WEBCP_HPAGENT_DEBUG", "");
+  EXPECT_THAT(Names(addons_.Plesk().OpenGuestData64()), ElementsAre(u"freeze.sh", u"thaw.sh"));
+  EXPECT_EQ(ReadDiskFile(archive_), original_);
   EXPECT_THAT(Names(addons_.Plesk().OpenGuestData64()), ElementsAre(u"freeze.sh", u"thaw.sh"));
   EXPECT_EQ(ReadDiskFile(archive_), original_);
   EXPECT_THAT(log_.lines, IsEmpty());
