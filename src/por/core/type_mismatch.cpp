@@ -16,17 +16,18 @@ constexpr std::uint32_t kMaxFrames = 32;
 
 void Trace(const std::string& line) { Common::TraceText(kTraceLevel, 0, 0, Common::Utf8ToUtf16String(line).c_str()); }
 
-bool LogStackFrame(std::size_t index, const char* frame, void*) {
+}  // namespace
+
+void LogCallStack(const char* function) {
+  Trace("Stack logging from '" + std::string(function) + "'");
+  constexpr auto sink = [](std::size_t index, const char* frame, void*) { return LogStackFrame(index, frame); };
+  Common::FormatBacktrace({kMaxFrames, sink, nullptr});
+}
+
+bool LogStackFrame(std::size_t index, const char* frame) {
   Trace("Stack frame " + std::to_string(index) + ": '" + frame + "'");
   return true;
 }
-
-void LogCallStack(const std::string& function) {
-  Trace("Stack logging from '" + function + "'");
-  Common::FormatBacktrace({kMaxFrames, LogStackFrame, nullptr});
-}
-
-}  // namespace
 
 Common::Error MakeTypeMismatchError(ValueKind expected, ValueKind actual) {
   LogCallStack("Por::Util::Detail::MakeTypeMismatchError");

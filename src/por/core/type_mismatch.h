@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "base/error.h"
 #include "por/core/kinds.h"
 #include "por/core/title.h"
@@ -13,5 +15,10 @@ Common::Error MakePropertyTypeMismatchError(const Title& name, ValueKind expecte
 
 // Throws the first of them as a `ModuleError`.
 [[noreturn]] void ThrowTypeMismatchError(ValueKind expected, ValueKind actual);
+
+// Traces at level 2 a line that names `function`, then at most 32 frames of the calling thread's stack.
+void LogCallStack(const char* function);
+// Traces one of those frames, counted from 0, and asks for the next.
+bool LogStackFrame(std::size_t index, const char* frame);
 
 }  // namespace Por::Util::Detail

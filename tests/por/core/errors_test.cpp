@@ -50,6 +50,13 @@ TEST(Errors, AMismatchTracesTheCallStack) {
   EXPECT_LE(lines.size(), 33u);
   EXPECT_EQ(lines[0], "Stack logging from 'Por::Util::Detail::MakePropertyTypeMismatchError'");
   EXPECT_THAT(lines[2], testing::MatchesRegex("Stack frame 1: '.+'"));
+
+  lines.clear();
+  Util::Detail::LogCallStack("Caller");
+  EXPECT_TRUE(Util::Detail::LogStackFrame(7, "frame"));
+  ASSERT_GT(lines.size(), 2u);
+  EXPECT_EQ(lines.front(), "Stack logging from 'Caller'");
+  EXPECT_EQ(lines.back(), "Stack frame 7: 'frame'");
 }
 
 }  // namespace
