@@ -78,7 +78,8 @@ int SafeClose(int descriptor) noexcept {
 
 int SafeFclose(std::FILE* stream) noexcept {
   const int result = libc_fclose(stream);
-  if (result != 0) ReactToBadClose();
+  // A stream that fails to write what it held, on a full disk say, is no programming error, and ends nothing.
+  if (result != 0 && errno == EBADF) ReactToBadClose();
   return result;
 }
 

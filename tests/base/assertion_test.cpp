@@ -70,9 +70,18 @@ TEST(SafeClose, ReactsToABadDescriptorAsTheEnvironmentSays) {
       {"abort break", KilledBySignal(SIGTRAP)},
       {"off", ExitedWithCode(0)},
   };
+  // A stream is checked the same way. One that cannot write what it holds has no bad descriptor, and goes on in
+  // every mode.
+  const auto close_stream = [](const char* path, bool close_descriptor_first) {
+    std::FILE* const stream = std::fopen(path, "w");
+    if (close_descriptor_first) close(fileno(stream));
+    std::exit(stream && std::fputs("x", stream) >= 0 && SafeFclose(stream) == EOF ? 0 : 1);
+  };
   for (const auto& [mode, outcome] : cases) {
     const Testing::ScopedEnv variable("VOSTREL_SAFE_CLOSE", mode);
     EXPECT_EXIT(close_twice(), outcome, "");
+    EXPECT_EXIT(close_stream("/dev/null", true), outcome, "");
+    EXPECT_EXIT(close_stream("/dev/full", false), ExitedWithCode(0), "");
   }
   EXPECT_EXIT((DisableSafeCloseChecks(), close_twice()), ExitedWithCode(0), "");
 }

@@ -23,21 +23,29 @@ void NoteError(void* lines, int level, const Error&) {
   static_cast<Lines*>(lines)->push_back(std::to_string(level) + " error");
 }
 
-class EagerListener final : public TraceListener {
-  bool WantsAllLevels() const override { return true; }
+class Listener final : public TraceListener {
+ public:
+  explicit Listener(bool wants_all_levels) : wants_all_levels_(wants_all_levels) {}
+
+ private:
+  bool WantsAllLevels() const override { return wants_all_levels_; }
   void OnText(void* lines, int level, unsigned facility, unsigned code, const char16_t* text) override {
     NoteText(lines, level, facility, code, text);
   }
   void OnError(void* lines, int level, const Error& error) override { NoteError(lines, level, error); }
+
+  bool wants_all_levels_;
 };
 
 TEST(Trace, EachReceiverGetsWhatPassesInTheFormThatItTakes) {
-  EagerListener listener;
+  Listener eager(true);
+  Listener filtered(false);
   Lines heard;
+  Lines heard_above;
   Lines texts_only;
   Lines with_errors;
   const TraceRegistry registry{
-      {{&listener, &heard}},
+      {{&eager, &heard}, {&filtered, &heard_above}},
       {{.context = &texts_only, .text_with_context = NoteText},
        {.context = &with_errors, .text_with_context = NoteText, .error_with_context = NoteError}}};
   SetTraceRegistry(&registry);
@@ -52,6 +60,7 @@ TEST(Trace, EachReceiverGetsWhatPassesInTheFormThatItTakes) {
   TraceError(4, Error(0x50006, u"failed", {}));
   TraceError(4, {});
   EXPECT_THAT(heard, ElementsAre("3 1/2 low", "5 0/27 report", "4 error", "4 error"));
+  EXPECT_THAT(heard_above, ElementsAre("5 0/27 report", "4 error", "4 error"));
   EXPECT_THAT(texts_only, ElementsAre("5 0/27 report", "4 5/6 failed", "4 0/0 "));
   EXPECT_THAT(with_errors, ElementsAre("5 0/27 report", "4 error", "4 error"));
 }
