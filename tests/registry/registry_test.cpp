@@ -45,6 +45,7 @@ TEST_F(RegistryRead, NamesWhatIsMissingAndKeepsTheOutput) {
   const Common::Error no_value = Read(u"Software\\Vostrel\\App", u"k");
   EXPECT_EQ(Site(no_value), "0xBE0082 OpenValue:1246");
   EXPECT_EQ(String(no_value.Head()->WideParam("Value")), u"k");
+  EXPECT_STREQ(no_value.Head()->ParamNames(), "Value,$module");
   EXPECT_EQ(Site(Read(u"Software\\Vostrel\\App", u"list")), "0xBE0083 RegistryReadValue:103");
   EXPECT_EQ(Site(Read(u"Software\\Vostrel\\App", u"untyped")), "0xBE0063 Deserialize:1042");
   EXPECT_EQ(Site(RegistryReadValue(RegistryRoot{0x80000004}, u"a", u"b", text_, false, folders_)),
@@ -56,6 +57,11 @@ TEST_F(RegistryRead, ReportsAFolderThatCannotBeMadeOnlyAtTheEndOfThePath) {
   WriteDiskFile(temp_ / "etc", "");
   EXPECT_EQ(Read(u"Software\\Vostrel", u"a").Code(), 0x4000Au);
   EXPECT_EQ(Read(u"Software\\Vostrel\\App", u"a").Code(), 0xBE0081u);
+
+  // The key of a root that is a folder is the last name of its own lookup.
+  KeyPtr key;
+  EXPECT_EQ(Common::CreateRegistryTree(key, HKEY_CLASSES_ROOT, false, folders_).Code(), 0x4000Au);
+  EXPECT_EQ(key, nullptr);
 }
 
 TEST_F(RegistryRead, TakesBinaryXmlAndAFileThatNamesAnotherKey) {

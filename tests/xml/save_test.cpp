@@ -88,7 +88,7 @@ TEST(XmlSave, WritesCommentsThatEndWhereTheyShould) {
 }
 
 TEST(XmlSave, WritesWhatPythonReads) {
-  const String texts[] = {u"", u" a  b ", u"<&>'\"", u"\t\r\n", u"one\n <two>]", u"\u00E9\u20AC\U0001F600"};
+  const String texts[] = {u"", u" a  b ", u"<&>'\"", u"\t\r\n", u"one\n <two>]", u"]]>", u"\u00E9\u20AC\U0001F600"};
   XmlTag root("root");
   Append(root, XmlTag::kCommentName, u"--\n-");
   std::string expected;
