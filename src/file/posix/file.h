@@ -13,24 +13,22 @@ class posix_file final : public rio_file {
 
   int Descriptor() const { return descriptor_; }
 
+  // The operations, in the order of their slots.
   void Read(void* buffer, std::uint64_t size, std::uint64_t* got) override;
+  // Locks exclude other processes only. Length 0 reaches to the end of the file, wherever that will be.
+  void LockShared(std::uint64_t offset, std::uint64_t length, bool wait) override;
   // A full disk and the limit on the size of files show only in a short count.
   void Write(const void* data, std::uint64_t size, std::uint64_t* put) override;
   void Flush() override;
-  void Truncate(std::uint64_t size) override;
-
-  // These also work while an error is pending.
+  // These three also work while an error is pending.
   std::int64_t SeekSet(std::uint64_t offset) override;
   std::int64_t SeekCur(std::int64_t delta) override;
   std::int64_t SeekEnd(std::int64_t offset) override;
-
-  // Locks exclude other processes only. Length 0 reaches to the end of the file, wherever that will be.
-  void LockShared(std::uint64_t offset, std::uint64_t length, bool wait) override;
-  void LockExclusive(std::uint64_t offset, std::uint64_t length, bool wait) override;
-  void Unlock(std::uint64_t offset, std::uint64_t length) override;
-
+  void Truncate(std::uint64_t size) override;
   // Answers the requests of "file/posix/requests.h".
   void IOCTL(ioctl_request& request) override;
+  void LockExclusive(std::uint64_t offset, std::uint64_t length, bool wait) override;
+  void Unlock(std::uint64_t offset, std::uint64_t length) override;
 
  private:
   std::int64_t PositionOrFail(std::int64_t position);

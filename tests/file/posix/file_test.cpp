@@ -13,6 +13,7 @@
 #include "file/posix/local_dir.h"
 #include "file/posix/name_codec.h"
 #include "support/file_contract.h"
+#include "support/slots.h"
 
 namespace Testing {
 namespace {
@@ -48,6 +49,20 @@ class PosixFile : public LocalDir {
 
   const std::filesystem::path path_ = scratch_ / "file";
 };
+
+TEST(PosixContract, SlotsOfTheLocalClasses) {
+  EXPECT_THAT((std::vector{SlotOf(&posix_file::Read), SlotOf(&posix_file::LockShared), SlotOf(&posix_file::Write),
+                           SlotOf(&posix_file::Flush), SlotOf(&posix_file::SeekSet), SlotOf(&posix_file::SeekCur),
+                           SlotOf(&posix_file::SeekEnd), SlotOf(&posix_file::Truncate), SlotOf(&posix_file::IOCTL),
+                           SlotOf(&posix_file::LockExclusive), SlotOf(&posix_file::Unlock)}),
+              ElementsAre(0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
+  EXPECT_THAT(
+      (std::vector{SlotOf(&posix_dir::Remove), SlotOf(&posix_dir::Rename), SlotOf(&posix_dir::CreateDir),
+                   SlotOf(&posix_dir::RemoveDir), SlotOf(&posix_dir::SetAccessRights), SlotOf(&posix_dir::SetUnixOwner),
+                   SlotOf(&posix_dir::SetUnixPermissions), SlotOf(&posix_dir::CreateDeviceNode),
+                   SlotOf(&posix_dir::CreateHardLink), SlotOf(&posix_dir::CreateSymLink)}),
+      ElementsAre(41, 42, 43, 44, 45, 46, 47, 48, 49, 50));
+}
 
 TEST(PosixFileError, TakesItsTypeFromErrno) {
   const struct {

@@ -24,7 +24,8 @@ constinit thread_local Shortage* shortage = nullptr;
 
 }  // namespace
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+// Not inlined, so that the compiler does not pair its malloc with the operator delete of a caller.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   if (shortage) {
     const std::uint64_t call = shortage->calls++;
     if (call >= shortage->first && call <= shortage->last) return nullptr;
