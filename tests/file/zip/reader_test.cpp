@@ -2,14 +2,18 @@
 
 #include <elf.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "file/identifier.h"
 #include "file/zip/archives.h"
+#include "file/zip/names.h"
 #include "file/zip/state.h"
 #include "support/errors.h"
 #include "support/files.h"
@@ -173,6 +177,25 @@ TEST(ZipDirectory, FindsTheFirstEntryThatANameMatches) {
   for (const char16_t* name : {u"back/slash", u"back\\slash", u"é", u"{", u"dir", u"dir/file.txt2", u""}) {
     EXPECT_EQ(dir->OpenI(name, false), nullptr) << Common::Narrow(name);
     EXPECT_EQ(Site(dir->TakeLastError()), "0x40002 Next:584");
+  }
+}
+
+TEST(ZipDirectory, LooksUpWhatAWalkWouldFind) {
+  // Short names over a few units that match one another, so that most names have many matches.
+  const std::string archive = MadeByPython(R"(import random
+random.seed(7)
+for i in range(3000): z.writestr(''.join(random.choices('aA/\\b', k=random.randint(1, 3))), str(i)))");
+  const Listing listing = Listed(archive);
+  const auto dir = OpenReader(archive);
+  std::vector<String> asked = {u""};
+  for (std::size_t from = 0; asked[from].size() < 3; ++from) {
+    for (const char16_t unit : std::u16string_view(u"aAbB/\\")) asked.push_back(asked[from] + unit);
+  }
+  for (const String& name : asked) {
+    const auto first = std::ranges::find_if(
+        listing, [&](const auto& entry) { return ZipNamesEqual(name, Common::Widen(entry.first)); });
+    EXPECT_EQ(ReadAndClose(dir->OpenI(name.c_str(), false)), first == listing.end() ? "not opened" : first->second)
+        << Common::Narrow(name);
   }
 }
 
