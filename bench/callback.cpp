@@ -1,6 +1,5 @@
 #include <malloc.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "base/text_utilities.h"
 #include "comparison.h"
 #include "support/fake_agent.h"
+#include "support/peak_memory.h"
 
 namespace {
 
@@ -62,24 +62,13 @@ void JsonCpp(benchmark::State& state) {
   }
 }
 
-double StatusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  double kibibytes = 0;
-  for (std::string word; status >> word && word != field;) {
-  }
-  status >> kibibytes;
-  return kibibytes;
-}
-
 // What the callback adds to the resident memory at its peak, the fake agent's copies included, and the log's size.
 Bench::Amounts PeakMemory() {
   const std::string log = EventsLog(100'000);
   Backup backup;
   malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";  // Resets the peak.
-  const double before = StatusKiB("VmRSS:");
-  backup.CallBack(log);
-  return {(StatusKiB("VmHWM:") - before) / 1024, static_cast<double>(log.size()) / (1 << 20)};
+  const long growth = Testing::PeakGrowthKiB([&] { backup.CallBack(log); });
+  return {static_cast<double>(growth) / 1024, static_cast<double>(log.size()) / (1 << 20)};
 }
 
 const Bench::Comparison kSpeed("callback on 100,000 event lines", Ours<100'000>, "jsoncpp", JsonCpp, 1.2);

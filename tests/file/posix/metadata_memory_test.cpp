@@ -1,11 +1,11 @@
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "file/posix/metadata_fixture.h"
 #include "file/posix/metadata_ioctl.h"
+#include "support/peak_memory.h"
 
 namespace Testing {
 namespace {
@@ -60,25 +60,12 @@ class EndlessStream final : public backup_chunk_stream {
   bool given_ = false;
 };
 
-long StatusKiB(const std::string& field) {
-  std::ifstream status("/proc/self/status");
-  for (std::string name; status >> name;) {
-    if (name == field) {
-      long kibibytes = 0;
-      status >> kibibytes;
-      return kibibytes;
-    }
-  }
-  return -1;
-}
-
 // What `action` adds to the resident memory at its peak, in KiB.
 template <typename Action>
 long PeakGrowthOf(Action action) {
-  EXPECT_TRUE(std::ofstream("/proc/self/clear_refs") << "5" << std::flush) << "the peak cannot be reset";
-  const long before = StatusKiB("VmRSS:");
-  action();
-  return StatusKiB("VmHWM:") - before;
+  const long growth = PeakGrowthKiB(action);
+  EXPECT_GE(growth, 0) << "the peak cannot be reset";
+  return growth;
 }
 
 using MetadataMemory = Metadata;
