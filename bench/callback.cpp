@@ -6,6 +6,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include "addon/vm_executer.h"
 #include "base/text_utilities.h"
 #include "comparison.h"
 #include "support/fake_agent.h"
@@ -13,13 +14,33 @@
 
 namespace {
 
+std::string EventsLine(int line) {
+  return R"({"module":"webcp","vendor_system":"plesk","events":[{"type":"account_backup","account":"user)" +
+         std::to_string(line) + R"(","bytes":123456789,"ok":true}]})" + "\n";
+}
+
 std::string EventsLog(int lines) {
   std::string log;
-  for (int line = 0; line < lines; ++line) {
-    log += R"({"module":"webcp","vendor_system":"plesk","events":[{"type":"account_backup","account":"user)" +
-           std::to_string(line) + R"(","bytes":123456789,"ok":true}]})" + "\n";
-  }
+  for (int line = 0; line < lines; ++line) log += EventsLine(line);
   return log;
+}
+
+std::string HundredThousandLines() { return EventsLog(100'000); }
+
+// The largest log that the callback reads.
+constexpr std::size_t kLargestLog = VmExecuter::kMaxFileSize;
+
+std::string SoundLargestLog() {
+  std::string log;
+  for (int line = 0; log.size() + EventsLine(line).size() <= kLargestLog; ++line) log += EventsLine(line);
+  return log;
+}
+
+// One line, whose tree would be the largest for its size.
+std::string HostileLargestLog() {
+  std::string log = R"({"events":[0)";
+  while (log.size() + 4 <= kLargestLog) log += ",0";
+  return log + "]}";
 }
 
 class Backup {
@@ -48,6 +69,13 @@ void Ours(benchmark::State& state) {
   for (auto _ : state) backup.CallBack(log);
 }
 
+template <std::string (*kLog)()>
+void OursOn(benchmark::State& state) {
+  const std::string log = kLog();
+  Backup backup;
+  for (auto _ : state) backup.CallBack(log);
+}
+
 void JsonCpp(benchmark::State& state) {
   const std::string log = EventsLog(100'000);
   const std::vector<std::string_view> lines = Common::SplitNonEmpty(log, '\n');
@@ -63,8 +91,9 @@ void JsonCpp(benchmark::State& state) {
 }
 
 // What the callback adds to the resident memory at its peak, the fake agent's copies included, and the log's size.
+template <std::string (*kLog)()>
 Bench::Amounts PeakMemory() {
-  const std::string log = EventsLog(100'000);
+  const std::string log = kLog();
   Backup backup;
   malloc_trim(0);
   const long growth = Testing::PeakGrowthKiB([&] { backup.CallBack(log); });
@@ -74,6 +103,10 @@ Bench::Amounts PeakMemory() {
 const Bench::Comparison kSpeed("callback on 100,000 event lines", Ours<100'000>, "jsoncpp", JsonCpp, 1.2);
 const Bench::Comparison kGrowth("callback, ten times the lines", Ours<100'000>, "10,000 lines", Ours<10'000>,
                                 Bench::kAboutLinear);
-const Bench::Comparison kMemory("callback, peak memory in MiB", PeakMemory, "the log's size", 20);
+const Bench::Comparison kMemory("callback, peak memory in MiB", PeakMemory<HundredThousandLines>, "the log's size", 20);
+const Bench::Comparison kHostileSpeed("callback, a hostile line of 16 MiB", OursOn<HostileLargestLog>,
+                                      "a sound log of 16 MiB", OursOn<SoundLargestLog>, 3);
+const Bench::Comparison kHostileMemory("callback on it, peak memory in MiB", PeakMemory<HostileLargestLog>,
+                                       "the log's size", 8);
 
 }  // namespace

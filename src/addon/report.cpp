@@ -23,6 +23,30 @@ constexpr char kEvents[] = "events";
 constexpr char kModule[] = "module";
 constexpr char kVendorSystem[] = "vendor_system";
 
+bool IsScalarPart(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+' || c == '.';
+}
+
+// Whether the reader builds no more than `limit` values from `line`, member names included. It counts each string,
+// number, word, '[' and '{' outside strings, so it never counts fewer than the reader builds, whether the line is
+// JSON or not; a comment's words count too.
+bool HasAtMostValues(std::string_view line, std::size_t limit) {
+  std::size_t values = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const char c = line[at++];
+    if (c == '"') {
+      for (; at < line.size() && line[at] != '"'; ++at) at += line[at] == '\\';
+      ++at;
+    } else if (IsScalarPart(c)) {
+      while (at < line.size() && IsScalarPart(line[at])) ++at;
+    } else if (c != '[' && c != '{') {
+      continue;
+    }
+    if (++values > limit) return false;
+  }
+  return true;
+}
+
 // Builds the body of a report. A line's events are written out as soon as they are parsed, so that only one line at a
 // time is held as a tree, which takes many times the memory of its text.
 class ReportWriter {
@@ -55,6 +79,8 @@ class ReportWriter {
   static bool Has(const Json::Value& value, const char* member) { return value.isObject() && value.isMember(member); }
 
   std::optional<Json::Value> Parse(std::string_view line) {
+    // The tree of a dense line takes about 50 times its text, and the reader slows down as an array grows.
+    if (!HasAtMostValues(line, kMaxLineValues)) return std::nullopt;
     try {
       Json::Value value;
       // The report carries no comments, and collecting a run of them takes time that grows with its square.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "agent/core_client.h"
 
 namespace AppBackup::WebCP {
+
+// A line of the events log may hold this many values, names of members included. One with more is a bad line,
+// because the tree that it would make takes too much of the agent's memory and time: up to 40 MiB at this count.
+inline constexpr std::size_t kMaxLineValues = std::size_t{1} << 18;
 
 // Posts the events of `events_log`, which has one JSON object to a line, as one report about the guest. `host_name`
 // may be empty. Bad lines and the outcome are logged; what the client throws passes through.

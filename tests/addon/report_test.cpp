@@ -70,6 +70,54 @@ TEST(Report, BadLinesAreLoggedAndSkipped) {
   }
 }
 
+constexpr char kSecondOrigin[] = R"("module":"h","vendor_system":"w")";
+
+// `{"module":"h","vendor_system":"w","events":[...]}` with `elements` joined by commas, and the part between its
+// brackets.
+std::pair<std::string, std::string> EventsLine(const std::string& element, std::size_t elements) {
+  std::string events;
+  for (std::size_t i = 0; i < elements; ++i) events += (i == 0 ? "" : ",") + element;
+  return {"{" + std::string(kSecondOrigin) + R"(,"events":[)" + events + "]}", events};
+}
+
+TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
+  using AppBackup::WebCP::kMaxLineValues;
+  // Names and values: the object, "module" and "h", "vendor_system" and "w", "events" and the array.
+  constexpr std::size_t kFrame = 7;
+  std::string members = "{";
+  for (std::size_t i = 0; i < kMaxLineValues / 2; ++i) members += (i == 0 ? "\"" : ",\"") + std::to_string(i) + "\":0";
+  const std::string ordinary_event = R"({"a":"backup","b":1,"c":true,"d":null,"e":"x","f":[],"g":{},"h":-15,)"
+                                     R"("i":"[{","j":"\"]}","k":"","l":"account"})";
+  const struct {
+    std::pair<std::string, std::string> line;
+    bool taken;
+  } cases[] = {
+      {EventsLine("0", kMaxLineValues - kFrame), true},
+      {EventsLine("0", kMaxLineValues - kFrame + 1), false},
+      {EventsLine("[]", kMaxLineValues - kFrame + 1), false},
+      {EventsLine(members + "}", 1), false},
+      {EventsLine("0", 8 * kMaxLineValues), false},
+      // A few thousand events of a dozen members each are an ordinary line.
+      {EventsLine(ordinary_event, 5000), true},
+      // What a string holds is one value.
+      {EventsLine('"' + std::string(4 * kMaxLineValues, '[') + R"(\"")", 1), true},
+  };
+  for (const auto& [line, taken] : cases) {
+    const auto& [text, events] = line;
+    FakeClient client;
+    LogCapture log;
+    SendZelpReports(client, text + "\n{" + kOrigin + R"(,"events":[7]})", "id", "web01");
+    // Neither is printed: they run to megabytes.
+    const std::string expected_body =
+        R"({"events":[)" + (taken ? events + "," : "") + "7]," + (taken ? kSecondOrigin : kOrigin) + "," + kWorkload;
+    EXPECT_TRUE(client.sent.at(0).Body() == expected_body) << "a line of " << text.size() << " bytes";
+    std::vector<std::string> expected_log = {"2 481 [WebCP] SendZelpReports reports are sent successfully"};
+    if (!taken)
+      expected_log.insert(expected_log.begin(), "3 436 [WebCP] SendZelpReports failed to parse event data: " + text);
+    EXPECT_TRUE(log.lines == expected_log) << "a line of " << text.size() << " bytes";
+  }
+}
+
 TEST(Report, GoesOutWithoutAnyUsableLineAndLogsARefusal) {
   const std::pair<int, const char*> cases[] = {
       {199, "3 477 [WebCP] SendZelpReports failed with status: 199, body: answer"},
