@@ -37,10 +37,12 @@ Common::Error restore_target::MayCreateDirectory() {
   return MayCreate(entry_type::Directory, [&] {
     directory_.CreateDir(name_, nullptr);
     if (directory_.LastError().Code() != FileError::AlreadyExists.code) return;
-    const Common::Error taken = directory_.TakeLastError();
-    // Something else of that name must not get the directory's owner and mode.
+    Common::Error taken = directory_.TakeLastError();
+    // Only a directory is used as it is. Anything else of that name, a link above all, must not get the directory's
+    // owner and mode; nor must what cannot be told.
     const std::optional<entry_type> type = ExistingType();
-    if (type && type < entry_type::Directory && type != entry_type::SymLink) directory_.SetLastError(taken);
+    const bool is_directory = type && *type >= entry_type::Directory;
+    if (!is_directory && !directory_.HasError()) directory_.SetLastError(std::move(taken));
   });
 }
 

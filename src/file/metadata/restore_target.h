@@ -22,8 +22,8 @@ class restore_target : Common::NonCopyable {
   void Keep() { kept_ = true; }
 
   // Each creates the entry unless it was created before, which as another type is `FileError::Corrupted`.
-  // A file that is in the directory already is emptied, and a directory is used as it is. A symbolic link gives way
-  // to a file.
+  // A file that is in the directory already is emptied, and a directory is used as it is, but not through a symbolic
+  // link. A symbolic link gives way to a file.
   Common::Error MayCreateFile();
   Common::Error MayCreateDirectory();
   Common::Error MayCreateNode(entry_type type, std::uint32_t mode, DeviceNumber device);

@@ -198,6 +198,29 @@ TEST_F(MetadataRestore, AnEntryInTheWayStaysAsItIsUnlessItCanBeUsed) {
   EXPECT_EQ(StatusOf("copy").st_mode, 040710u);
 }
 
+TEST_F(MetadataRestore, ADirectoryIsNotRestoredOntoALink) {
+  const std::string owner = geteuid() == 0 ? "1234:5678" : std::to_string(geteuid());
+  Make("printf kept >file; chmod 640 file; mkdir folder; chmod 750 folder; chown " + owner + " file folder");
+  const auto essentials = [&](const std::string& name) {
+    const struct stat status = StatusOf(name);
+    return std::tuple(status.st_mode, status.st_uid, status.st_gid);
+  };
+  const auto file = essentials("file");
+  const auto folder = essentials("folder");
+  for (const std::string target : {"file", "folder", "missing"}) {
+    SCOPED_TRACE(target);
+    Make("ln -s " + target + " copy; chown -h " + owner + " copy");
+    const auto link = essentials("copy");
+    EXPECT_EQ(RestoreCopy({PosixChunk(128, "", 0700)}), "0x40013 CreateDir:944");
+    EXPECT_EQ(essentials("copy"), link);
+    EXPECT_EQ(read_symlink(scratch_ / "copy"), target);
+    Make("rm copy");
+  }
+  EXPECT_EQ(essentials("file"), file);
+  EXPECT_EQ(essentials("folder"), folder);
+  EXPECT_FALSE(exists(symlink_status(scratch_ / "missing")));
+}
+
 TEST_F(MetadataRestore, AFileReplacesALinkAndLeavesItsTargetAlone) {
   Make("printf kept >other; ln -s other copy");
   WithFailingCall(SYS_unlink, EPERM, [&] { EXPECT_EQ(RestoreCopy({{4, "text"}}), "0x40014 Remove:908"); });
