@@ -104,7 +104,7 @@ Common::Error CommonRestoreChunkProcessor::ProcessPosixAttributes(i_file& chunk)
   const std::optional<std::string> details = ReadCounted(chunk, posix_.size - sizeof posix_);
   if (!details) return chunk.TakeLastError();
 
-  if (IsRegular(posix_.type)) return target_.MayCreateFile();
+  if (IsRegular(posix_.type)) return MayCreateFile();
   switch (posix_.type) {
     case entry_type::Directory:
       return target_.MayCreateDirectory();
@@ -128,20 +128,38 @@ Common::Error CommonRestoreChunkProcessor::ProcessPosixAttributes(i_file& chunk)
   }
 }
 
+Common::Error CommonRestoreChunkProcessor::MayCreateFile() {
+  const bool is_new = !target_.IsCreated();
+  if (Common::Error error = target_.MayCreateFile()) return error;
+  if (!is_new || !FileTarget()) return {};
+  std::uint32_t mode = 0;
+  if (Common::Error error = Seclude(*FileTarget(), mode)) return error;
+  secluded_ = true;
+  if (target_.Emptied()) mode_before_ = mode;
+  return {};
+}
+
 Common::Error CommonRestoreChunkProcessor::CreateFileUnlessCreated() {
-  return target_.IsCreated() ? Common::Error() : target_.MayCreateFile();
+  return target_.IsCreated() ? Common::Error() : MayCreateFile();
 }
 
 Common::Error CommonRestoreChunkProcessor::Complete(backup_callback* callback) {
   if (Common::Error error = CreateFileUnlessCreated()) return error;
-  if (Common::Error error = ApplyAttributes()) {
-    if (!IsReceived(posix_)) return error;
-    const backup_callback::answer answer = target_.Ask4SecurityWriting(callback, error);
-    Common::Verify(answer != backup_callback::answer::Retry, "false", kBackupSource, 1184);
-    return answer == backup_callback::answer::GoOn ? Common::Error() : error;
+  if (Common::Error error = ApplyAttributes()) return IsReceived(posix_) ? Answer(callback, error) : error;
+  if (secluded_ && !IsReceived(posix_)) {
+    // The mode that the file would have had without the restore.
+    const std::uint32_t mode = mode_before_ ? *mode_before_ : PlainFileMode();
+    if (Common::Error error = target_.SetUnixPermissions(mode)) return Answer(callback, error);
   }
   if (entry_value_ != 0) target_.SetEntryValue(entry_value_);
   return {};
+}
+
+Common::Error CommonRestoreChunkProcessor::Answer(backup_callback* callback, const Common::Error& failure) {
+  // Going on leaves the rest undone, and a file as private as it was while it was filled.
+  const backup_callback::answer answer = target_.Ask4SecurityWriting(callback, failure);
+  Common::Verify(answer != backup_callback::answer::Retry, "false", kBackupSource, 1184);
+  return answer == backup_callback::answer::GoOn ? Common::Error() : failure;
 }
 
 Common::Error CommonRestoreChunkProcessor::ApplyAttributes() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "file/metadata/chunk_stream.h"
 #include "file/metadata/chunks.h"
@@ -22,7 +23,8 @@ class RestoreChunkProcessor {
 };
 
 // The part of a restore that every kind of directory shares. Unless `DoRestore` succeeds, an entry other than a
-// directory is removed with the processor.
+// directory is removed with the processor. A file that it fills is accessible to its owner alone until the end, when it
+// gets the mode that the stream records or else the one that it would have had without the restore.
 class CommonRestoreChunkProcessor : public RestoreChunkProcessor {
  public:
   // Both outlive the processor.
@@ -39,11 +41,21 @@ class CommonRestoreChunkProcessor : public RestoreChunkProcessor {
 
   ro_file* FileTarget() const { return target_.FileTarget(); }
 
+  // What only the platform knows how to do. `Seclude` runs when `file` has just been created for the content, or
+  // emptied, and nothing is written to it yet: it makes the file accessible to its owner alone, where it is not
+  // already, and gives the mode that the file had.
+  virtual Common::Error Seclude(ro_file& file, std::uint32_t& mode) = 0;
+  // The mode of a file that the directory creates without being given one.
+  virtual std::uint32_t PlainFileMode() = 0;
+
  private:
   Common::Error ProcessContent(ChunkKind kind, i_file& chunk, backup_callback* callback);
   Common::Error ProcessPosixAttributes(i_file& chunk);
+  Common::Error MayCreateFile();
   Common::Error CreateFileUnlessCreated();
   Common::Error ApplyAttributes();
+  // What the callback makes of a failure to set owner or mode.
+  Common::Error Answer(backup_callback* callback, const Common::Error& failure);
 
   restore_target target_;
   // As they were received.
@@ -51,6 +63,9 @@ class CommonRestoreChunkProcessor : public RestoreChunkProcessor {
   EntryTimes times_;
   PosixAttributes posix_;
   std::uint32_t entry_value_ = 0;
+  // Whether a file was made owner-only, and the mode that it had when it was there before.
+  bool secluded_ = false;
+  std::optional<std::uint32_t> mode_before_;
 };
 
 }  // namespace RestoreHelpers

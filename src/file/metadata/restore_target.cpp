@@ -22,10 +22,15 @@ Common::Error restore_target::MayCreate(entry_type type, Create create) {
 
 Common::Error restore_target::MayCreateFile() {
   return MayCreate(entry_type::File, [&] {
+    // Until the restore gives the file its mode, whoever opens it could read the content as it comes.
+    static constexpr access_rights kOwnerOnly{.unix_mode = 0600};
+
+    const std::optional<entry_type> existing = ExistingType();
     // Through a link, the content would replace some other file's, and owner and mode would miss it.
-    if (ExistingType() == entry_type::SymLink) directory_.Remove(name_);
+    if (existing == entry_type::SymLink) directory_.Remove(name_);
     if (directory_.HasError()) return;
-    file_.reset(directory_.Create(name_, /*no_lock=*/false, nullptr));
+    file_.reset(directory_.Create(name_, /*no_lock=*/false, &kOwnerOnly));
+    emptied_ = existing && IsRegular(*existing);
     if (!Common::Verify((file_ != nullptr) != directory_.HasError(), "(FileTarget != 0) == result", kBackupSource,
                         965)) {
       directory_.FailUnlessFailed(FileError::CreateFailed, kBackupSource.At("MayCreate", 965));

@@ -20,10 +20,12 @@ class restore_target : Common::NonCopyable {
   // Null unless a file was created. It stays open and locked.
   ro_file* FileTarget() const { return file_.get(); }
   void Keep() { kept_ = true; }
+  // Whether the file was in the directory before, and was emptied.
+  bool Emptied() const { return emptied_; }
 
   // Each creates the entry unless it was created before, which as another type is `FileError::Corrupted`.
   // A file that is in the directory already is emptied, and a directory is used as it is, but not through a symbolic
-  // link. A symbolic link gives way to a file.
+  // link. A symbolic link gives way to a file. A new file is accessible to its owner alone.
   Common::Error MayCreateFile();
   Common::Error MayCreateDirectory();
   Common::Error MayCreateNode(entry_type type, std::uint32_t mode, DeviceNumber device);
@@ -53,4 +55,5 @@ class restore_target : Common::NonCopyable {
   std::optional<entry_type> type_;
   std::unique_ptr<ro_file> file_;
   bool kept_ = false;
+  bool emptied_ = false;
 };

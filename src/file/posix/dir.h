@@ -106,5 +106,8 @@ class posix_dir final : public rio_dir {
   std::shared_ptr<notification_node> watch_;
 };
 
+// The mode of a file that `posix_dir::Create` makes without `access_rights`, before the umask takes its part.
+inline constexpr std::uint32_t kDefaultFileMode = 0644;
+
 // Behind a slash, a path resolves only to a directory, and a name can follow.
 inline std::string WithTrailingSlash(const std::string& path) { return path.ends_with('/') ? path : path + '/'; }

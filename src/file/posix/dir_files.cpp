@@ -10,8 +10,6 @@ using Common::Error;
 
 namespace {
 
-constexpr int kDefaultFileMode = 0644;
-
 // A write beyond the limit on the size of files is to fall short, not to end the agent's process.
 void IgnoreFileSizeSignal() {
   static constinit std::atomic<bool> ignored = false;
@@ -43,7 +41,7 @@ rio_file* posix_dir::OpenIO(const file_identifier* entry, bool no_lock) {
 rio_file* posix_dir::Create(const char16_t* name, bool no_lock, const access_rights* rights) {
   const std::string path = GetPath(name);
   if (path.empty()) return nullptr;
-  const int mode = rights ? static_cast<int>(rights->unix_mode) : kDefaultFileMode;
+  const auto mode = static_cast<int>(rights ? rights->unix_mode : kDefaultFileMode);
   posix_file* const file = Open(path, O_RDWR | O_CREAT | O_TRUNC, no_lock, mode);
   if (LastError().Code() == FileError::OpenFailed.code) {
     SetLastError(Error(FileError::CreateFailed, kPosixSource.At("Create", 810)).WithReason(TakeLastError()));

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <new>
@@ -8,14 +9,18 @@
 
 #include "file/metadata/chunk_io.h"
 #include "file/metadata/restore.h"
+#include "file/posix/dir.h"
 #include "file/posix/errors.h"
 #include "file/posix/file.h"
 #include "file/posix/metadata_ioctl.h"
 #include "file/posix/name_codec.h"
+#include "file/posix/umask.h"
 
 namespace {
 
 constexpr char kCapabilities[] = "security.capability";
+constexpr mode_t kOwnerOnly = 0600;
+constexpr mode_t kPermissions = 07777;
 
 // The attributes that a file does without where its file system has no place for them.
 bool IsDispensable(std::string_view name) { return name == "security.selinux" || name == "trusted.pfcache"; }
@@ -37,6 +42,24 @@ class PosixRestoreChunkProcessor final : public RestoreHelpers::CommonRestoreChu
     if (Common::Error error = CommonRestoreChunkProcessor::Complete(callback)) return error;
     return capabilities_ ? SetXattr(kCapabilities, *capabilities_) : Common::Error();
   }
+
+  // A new file is created owner-only; one that was there is narrowed to that on its descriptor, whatever takes its name
+  // meanwhile. Whoever opened it before the restore keeps what they opened.
+  Common::Error Seclude(ro_file& file, std::uint32_t& mode) override {
+    const posix_file* const local = dynamic_cast<posix_file*>(&file);
+    if (!local) return {FileError::NotSupported, kPosixBackupSource.At("Seclude", 580)};
+    // Before the calls, whose errno it could overwrite.
+    const std::string path = FileNameToNative(full_path_ + name_);
+    struct stat status {};
+    if (fstat(local->Descriptor(), &status) != 0) {
+      return MakePosixFileError(FileError::ReadFailed, kPosixBackupSource.At("Seclude", 586), path.c_str());
+    }
+    mode = status.st_mode & kPermissions;
+    if ((mode & ~kOwnerOnly) == 0 || fchmod(local->Descriptor(), mode & kOwnerOnly) == 0) return {};
+    return MakePosixFileError(FileError::AccessDenied, kPosixBackupSource.At("Seclude", 592), path.c_str());
+  }
+
+  std::uint32_t PlainFileMode() override { return kDefaultFileMode & ~ReadUmask(); }
 
   Common::Error RestoreExtendedAttributes(i_file& chunk) {
     ExtendedAttributeHeader header;

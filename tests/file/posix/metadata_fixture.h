@@ -29,7 +29,7 @@ class Metadata : public LocalDir {
     return Issue({{0x50554B42}, &stream, callback_ ? &*callback_ : nullptr, options, entry.get()});
   }
 
-  Common::Error Restore(const char16_t* name, MemoryChunkStream& stream, std::uint8_t options = 0) {
+  Common::Error Restore(const char16_t* name, backup_chunk_stream& stream, std::uint8_t options = 0) {
     return Issue({{0x52545352}, &stream, callback_ ? &*callback_ : nullptr, options, name});
   }
 

@@ -1,8 +1,11 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <tuple>
 
 #include "file/posix/metadata_fixture.h"
@@ -22,6 +25,49 @@ Chunk PosixChunk(int type, const std::string& details = "", int mode = 0600) {
 std::string AttributeRecord(const std::string& name, const std::string& value) {
   return Pack(static_cast<std::uint16_t>(name.size() + 1), value.size()) + name + '\0' + value;
 }
+
+// Gives out the chunks of a `MemoryChunkStream`, and calls `watch` before each read of content.
+class WatchedStream final : public backup_chunk_stream {
+ public:
+  WatchedStream(std::vector<Chunk> chunks, std::function<void()> watch)
+      : inner_(std::move(chunks)), watch_(std::move(watch)) {}
+
+  backup_chunk_writer* CreateChunkWriter(int) override { return nullptr; }
+  i_file* NextChunk(unsigned char* kind) override {
+    i_file* const chunk = inner_.NextChunk(kind);
+    return chunk && *kind == 4 ? new Content(Own(chunk), watch_) : chunk;
+  }
+
+ private:
+  class Content final : public i_file {
+   public:
+    Content(std::unique_ptr<i_file> inner, const std::function<void()>& watch)
+        : inner_(std::move(inner)), watch_(watch) {}
+
+    void Read(void* buffer, std::uint64_t size, std::uint64_t* got) override {
+      watch_();
+      inner_->Read(buffer, size, got);
+      SetLastError(inner_->TakeLastError());
+    }
+
+   private:
+    const std::unique_ptr<i_file> inner_;
+    const std::function<void()>& watch_;
+  };
+
+  MemoryChunkStream inner_;
+  const std::function<void()> watch_;
+};
+
+// Sets the umask for as long as it lives.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : old_(umask(mask)) {}
+  ~Umask() { umask(old_); }
+
+ private:
+  const mode_t old_;
+};
 
 class MetadataRestore : public Metadata {
  protected:
@@ -44,6 +90,13 @@ class MetadataRestore : public Metadata {
     if (S_ISREG(original.st_mode)) {
       EXPECT_EQ(ReadDiskFile(scratch_ / "copy"), ReadDiskFile(scratch_ / "original"));
     }
+  }
+
+  // In octal, as `chmod` takes it.
+  std::string PermissionsOf(const std::string& name) const {
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "%04o", StatusOf(name).st_mode & 07777);
+    return text.data();
   }
 
   void MakeNode(mode_t format, dev_t device = 0) {
@@ -196,6 +249,90 @@ TEST_F(MetadataRestore, AnEntryInTheWayStaysAsItIsUnlessItCanBeUsed) {
   Make("rm copy; mkdir copy");
   EXPECT_EQ(RestoreCopy({PosixChunk(128, "", 0710)}), "success");
   EXPECT_EQ(StatusOf("copy").st_mode, 040710u);
+}
+
+TEST_F(MetadataRestore, AFileIsOwnerOnlyUntilItIsComplete) {
+  const Umask mask(027);
+  const std::string content(40000, 'x');
+  struct Case {
+    std::string before;  // Makes what is there before the restore.
+    bool records_mode;
+    std::string while_filled;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"", true, "0600", "0644"},
+      {"", false, "0600", "0640"},
+      {"printf old >copy; chmod 666 copy", true, "0600", "0644"},
+      {"printf old >copy; chmod 664 copy", false, "0600", "0664"},
+      {"printf old >copy; chmod 4755 copy", false, "0600", "4755"},
+      {"printf old >copy; chmod 400 copy", false, "0400", "0400"},
+  };
+  for (const auto& [before, records_mode, while_filled, after] : cases) {
+    SCOPED_TRACE(before + (records_mode ? ", recorded" : ", unrecorded"));
+    if (!before.empty()) Make(before);
+    std::vector<std::pair<std::string, off_t>> seen;
+    const auto watch = [&] { seen.emplace_back(PermissionsOf("copy"), StatusOf("copy").st_size); };
+    std::vector<Chunk> chunks{{4, content}};
+    if (records_mode) chunks.push_back(PosixChunk(0, "", 0644));
+    WatchedStream stream(chunks, watch);
+
+    ASSERT_EQ(RestoreFailure(Restore(u"copy", stream)), "success");
+    ASSERT_GT(seen.size(), 2u);
+    EXPECT_GT(seen.back().second, 0) << "the content was not watched as it came";
+    for (const auto& [mode, size] : seen) EXPECT_EQ(mode, while_filled) << "at " << size;
+    EXPECT_EQ(PermissionsOf("copy"), after);
+    EXPECT_EQ(ReadDiskFile(scratch_ / "copy"), content);
+    Clear();
+  }
+}
+
+TEST_F(MetadataRestore, AFileThatCannotBeGivenItsModeStaysOwnerOnly) {
+  struct Case {
+    std::string failing;
+    std::uint32_t call;
+    std::string before;
+    bool records_mode;
+  };
+  const Case cases[] = {
+      {"lchown", SYS_lchown, "touch copy; chmod 666 copy", true},
+      {"chmod", SYS_chmod, "", true},
+      {"chmod", SYS_chmod, "", false},
+      {"chmod", SYS_chmod, "touch copy; chmod 666 copy", false},
+  };
+  RecordingCallback& callback = callback_.emplace();
+  callback.reply = backup_callback::answer::GoOn;
+  for (const auto& [failing, call, before, records_mode] : cases) {
+    SCOPED_TRACE(failing + ", " + before + (records_mode ? ", recorded" : ", unrecorded"));
+    if (!before.empty()) Make(before);
+    std::vector<Chunk> chunks{{4, "text"}};
+    if (records_mode) chunks.push_back(PosixChunk(0, "", 0644));
+    callback.question = {};
+    WithFailingCall(call, EPERM, [&] { EXPECT_EQ(RestoreCopy(chunks), "success"); });
+    EXPECT_EQ(callback.question.Code(), 0x40023u);
+    EXPECT_EQ(PermissionsOf("copy"), "0600");
+    Clear();
+  }
+
+  callback.reply = backup_callback::answer::Stop;
+  WithFailingCall(SYS_chmod, EPERM, [&] { EXPECT_EQ(RestoreCopy({{4, "text"}}), "0x40014 SetUnixPermissions:1348"); });
+  EXPECT_FALSE(CopyExists());
+}
+
+TEST_F(MetadataRestore, AFileThatCannotBeMadeOwnerOnlyIsNotFilled) {
+  bool read = false;
+  const auto watch = [&] { read = true; };
+  WithFailingCall(SYS_fchmod, EPERM, [&] {
+    WatchedStream fresh({{4, "text"}}, watch);
+    EXPECT_EQ(RestoreFailure(Restore(u"copy", fresh)), "success");
+    EXPECT_TRUE(read);
+
+    Make("printf old >copy; chmod 644 copy");
+    read = false;
+    WatchedStream existing({{4, "text"}}, watch);
+    EXPECT_EQ(RestoreFailure(Restore(u"copy", existing)), "0x40014 Seclude:592");
+    EXPECT_FALSE(read);
+  });
 }
 
 TEST_F(MetadataRestore, ADirectoryIsNotRestoredOntoALink) {
