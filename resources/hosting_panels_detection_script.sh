@@ -26,15 +26,150 @@ cpanel_licensed_address() {
   done
 }
 
-# The service answers {"current": [{"product": "cPanel/WHM", "status": 1, ...}, ...], "history": [...]}.
-confirms_cpanel() {
-  local current='"current":\[([^]]*)' licences licence
-  [[ ${1//[[:space:]]/} =~ $current ]] || return
-  IFS='}' read -ra licences <<<"${BASH_REMATCH[1]}"
-  for licence in "${licences[@]}"; do
-    [[ $licence == *'"product":"cPanel'* && $licence, == *'"status":1,'* ]] && return
+# The licence service's answer is read as JSON from standard input, one character at a time: `char` holds the next
+# character, empty at the end. Each reader of a value fails when the text is no JSON; otherwise it leaves the
+# character after the value in `char`, sets `kind` to object, array, string, number or literal, and `text` to the
+# text of a number or a literal or to the first characters of a string. The first argument is the value's place:
+# "answer", "current" (the answer's member of that name), "record" (an element of that) or "other".
+json_next() {
+  IFS= read -r -n1 -d '' char
+}
+
+json_blanks() {
+  while [[ $char == [$' \t\n\r'] ]]; do json_next; done
+}
+
+json_value() {
+  json_blanks
+  case $char in
+    '{') json_object "$1" ;;
+    '[') json_array "$1" ;;
+    '"') json_string ;;
+    *) json_scalar ;;
+  esac
+}
+
+# A record confirms cPanel when its "product" is a string that begins with "cPanel" and its "status" is the number 1.
+# Of a name that stands twice in an object, the last member counts.
+json_object() {
+  local name place product='' status=''
+  json_next
+  json_blanks
+  if [[ $char != '}' ]]; then
+    while :; do
+      [[ $char == '"' ]] || return
+      json_string || return
+      name=$text
+      json_blanks
+      [[ $char == : ]] || return
+      json_next
+      place=other
+      if [[ $1 == answer && $name == current ]]; then
+        place=current
+        confirmed=
+      fi
+      json_value "$place" || return
+      if [[ $1 == record ]]; then
+        case $name in
+          product) product=$kind:$text ;;
+          status) status=$kind:$text ;;
+        esac
+      fi
+      json_blanks
+      [[ $char == , ]] || break
+      json_next
+      json_blanks
+    done
+    [[ $char == '}' ]] || return
+  fi
+  json_next
+  kind=object
+  if [[ $product == string:cPanel* && $status == number:* ]] && is_one "${status#*:}"; then confirmed=1; fi
+}
+
+json_array() {
+  local place=other
+  [[ $1 == current ]] && place=record
+  json_next
+  json_blanks
+  if [[ $char != ']' ]]; then
+    while :; do
+      json_value "$place" || return
+      json_blanks
+      [[ $char == , ]] || break
+      json_next
+    done
+    [[ $char == ']' ]] || return
+  fi
+  json_next
+  kind=array
+}
+
+# `text` keeps 16 characters, more than the names and the prefix that are compared with it hold. An escaped
+# character other than printable ASCII stands there as \001, which none of them holds.
+json_string() {
+  local hex
+  text=
+  while json_next; do
+    case $char in
+      '"')
+        json_next
+        kind=string
+        return ;;
+      \\)
+        json_next
+        case $char in
+          [\"\\/]) ;;
+          [bfnrt]) char=$'\001' ;;
+          u)
+            IFS= read -r -n4 -d '' hex
+            [[ $hex == [[:xdigit:]][[:xdigit:]][[:xdigit:]][[:xdigit:]] ]] || return
+            if [[ $hex == 00[2-7]? ]]; then printf -v char %b "\\x${hex:2}"; else char=$'\001'; fi ;;
+          *) return 1 ;;
+        esac ;;
+      [$'\001'-$'\037']) return 1 ;;
+    esac
+    [[ ${text:15} ]] || text+=$char
   done
   return 1
+}
+
+# A number or a literal: the characters that may stand in one, checked as a whole.
+json_scalar() {
+  text=
+  while [[ $char == [-+.0-9A-Za-z] ]]; do
+    text+=$char
+    json_next
+  done
+  case $text in
+    true | false | null) kind=literal ;;
+    '' | *[!0-9]* | 0?*) [[ $text =~ $number ]] && kind=number ;;
+    *) kind=number ;; # a plain integer, the common case, spared the cost of the pattern
+  esac
+}
+
+# Whether the number $1 is 1, however it is written: 1, 1.0, 10e-1 and 0.1E+1 are.
+is_one() {
+  local digits exponent
+  [[ $1 =~ $number && -z ${BASH_REMATCH[1]} ]] || return
+  digits=${BASH_REMATCH[2]}${BASH_REMATCH[4]}
+  digits=${digits#"${digits%%[!0]*}"}
+  [[ $digits == 1* && $digits != 1*[!0]* ]] || return
+  exponent=${BASH_REMATCH[7]#"${BASH_REMATCH[7]%%[!0]*}"}
+  # Without the point the digits are 1 and k zeros: the number is 1 when the exponent is the fraction's length less k.
+  ((${#exponent} < 9 && ${BASH_REMATCH[6]}10#0$exponent == ${#BASH_REMATCH[4]} - ${#digits} + 1))
+}
+
+# The service answers {"current": [{"product": "cPanel/WHM", "status": 1, ...}, ...], "history": [...]}.
+confirms_cpanel() {
+  local LC_ALL=C char kind text confirmed=''
+  local number='^(-?)(0|[1-9][0-9]*)(\.([0-9]+))?([eE]([+-]?)([0-9]+))?$'
+  {
+    json_next
+    json_value answer || return
+    json_blanks
+    [[ -z $char && $confirmed ]]
+  } <<<"$1"
 }
 
 has_cpanel() {

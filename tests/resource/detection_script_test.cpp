@@ -29,6 +29,13 @@ class DetectionScript : public testing::Test {
     WriteDiskFile(bin_ / "cpanel.lisc", "License Version: 3\n\xFF\0\xFE\nip: "s + address + "\n\0\x80"s);
   }
 
+  // What the licence service answers about a licensed address.
+  void Answer(const std::string& answer) const {
+    AddLicence("192.0.2.1");
+    WriteDiskFile(bin_ / "answer", answer);
+    AddTool("curl", "/bin/cat " + Quoted(bin_ / "answer"));
+  }
+
   // Both outputs. The script comes on standard input, where a tool could swallow it.
   std::string Run() const {
     const ShellResult result = Shell("PATH=" + Quoted(bin_.Path()) + " /bin/bash 2>&1 <" + Quoted(kScript));
@@ -95,6 +102,70 @@ TEST_F(DetectionScript, OnlyACurrentAndActiveLicenceConfirmsCpanel) {
   for (const auto& [curl, confirmed] : cases) {
     AddTool("curl", curl);
     EXPECT_EQ(Run(), confirmed ? kCpanel : "") << curl;
+  }
+}
+
+TEST_F(DetectionScript, ReadsTheLicenceAnswerAsJson) {
+  const std::pair<std::string, bool> cases[] = {
+      // What stands in a record before or after its product and status.
+      {R"({"current":[{"groups":["a",["b"]],"limits":{"accounts":{"max":30}},"product":"cPanel/WHM","status":1,)"
+       R"("ips":[],"owner":{}}]})",
+       true},
+      {R"({"current":[{"note":"] } { [ \" \\\",\\","product":"cPanel/WHM","status":1}]})", true},
+      {"{\n\t\"history\" : [ ] ,\r\n \"current\"\n:\n[ { \"status\" : 1 ,\n\"product\"\t:\t\"cPanel/WHM\" } ]\n}\n",
+       true},
+      {R"({"current":[{"product":"\u0063Panel/WHM","status":1}]})", true},
+      {R"({"current":[{"product":"cPanel/WHM","status":1.0},{"product":"cPanel","status":10e-1}]})", true},
+      // A status other than the number 1, or a product that is no string beginning with "cPanel".
+      {R"({"current":[{"product":"cPanel/WHM","status":0}]})", false},
+      {R"({"current":[{"product":"cPanel/WHM","status":10}]})", false},
+      {R"({"current":[{"product":"cPanel/WHM","status":"1"}]})", false},
+      {R"({"current":[{"product":"cPanel/WHM","status":[1]}]})", false},
+      {R"({"current":[{"product":"cPanel/WHM","status":1,"status":0}]})", false},
+      {R"({"current":[{"product":["cPanel/WHM"],"status":1}]})", false},
+      {R"({"current":[{"product":"WHM cPanel","status":1}]})", false},
+      // An active record anywhere but as an element of the answer's last "current" array.
+      {R"({"current":[{"product":"cPanel/WHM","status":0}],"history":[{"product":"cPanel/WHM","status":1}]})", false},
+      {R"({"current":[[{"product":"cPanel/WHM","status":1}]]})", false},
+      {R"({"current":[{"licence":{"product":"cPanel/WHM","status":1}}]})", false},
+      {R"({"current":{"licence":{"product":"cPanel/WHM","status":1}}})", false},
+      {R"({"answer":{"current":[{"product":"cPanel/WHM","status":1}]}})", false},
+      {R"([{"current":[{"product":"cPanel/WHM","status":1}]}])", false},
+      {R"({"current":[{"product":"cPanel/WHM","status":1}],"current":[]})", false},
+  };
+  for (const auto& [answer, confirmed] : cases) {
+    Answer(answer);
+    EXPECT_EQ(Run(), confirmed ? kCpanel : "") << answer;
+  }
+}
+
+// An answer that confirms cPanel but for its last brace.
+constexpr char kUnclosed[] = R"({"current":[{"product":"cPanel/WHM","status":1}])";
+
+TEST_F(DetectionScript, AnAnswerThatIsNoJsonConfirmsNothing) {
+  const std::string active = kUnclosed;
+  Answer(active + "}");
+  ASSERT_EQ(Run(), kCpanel);
+  for (const std::string& answer : {
+           active,
+           active + "}}",
+           active + "} x",
+           active + ",}",
+           active + R"(,"a":[1,]})",
+           active + R"(,"a":[1 2]})",
+           active + R"(,"a":1.})",
+           active + R"(,"a":01})",
+           active + R"(,"a":True})",
+           active + R"(,"a":"\x"})",
+           active + R"(,"a":"\u12"})",
+           active + ",\"a\":\"line\nbreak\"}",
+           active + R"(,"a":"open})",
+           active + R"(,"a"})",
+           active + R"(,a:1})",
+           active + R"(,'a':1})",
+       }) {
+    Answer(answer);
+    EXPECT_EQ(Run(), "") << answer;
   }
 }
 
