@@ -5,6 +5,9 @@
 # The tools get the same path: bash does not pass on the one that it makes up when it is started without any.
 export PATH=${PATH:+$PATH:}/usr/local/sbin:/usr/sbin:/usr/local/cpanel:/usr/local/directadmin:/usr/local/mgr5/sbin
 
+# The largest answer of the cPanel licence service that is read, in bytes; the answer is a few KiB.
+readonly answer_limit=65536
+
 is_installed() {
   type -P "$1" >/dev/null
 }
@@ -53,6 +56,7 @@ json_value() {
 # Of a name that stands twice in an object, the last member counts.
 json_object() {
   local name place product='' status=''
+  ((nesting-- > 0)) || return
   json_next
   json_blanks
   if [[ $char != '}' ]]; then
@@ -83,6 +87,7 @@ json_object() {
     [[ $char == '}' ]] || return
   fi
   json_next
+  ((nesting++))
   kind=object
   if [[ $product == string:cPanel* && $status == number:* ]] && is_one "${status#*:}"; then confirmed=1; fi
 }
@@ -90,6 +95,7 @@ json_object() {
 json_array() {
   local place=other
   [[ $1 == current ]] && place=record
+  ((nesting-- > 0)) || return
   json_next
   json_blanks
   if [[ $char != ']' ]]; then
@@ -102,6 +108,7 @@ json_array() {
     [[ $char == ']' ]] || return
   fi
   json_next
+  ((nesting++))
   kind=array
 }
 
@@ -160,10 +167,13 @@ is_one() {
   ((${#exponent} < 9 && ${BASH_REMATCH[6]}10#0$exponent == ${#BASH_REMATCH[4]} - ${#digits} + 1))
 }
 
-# The service answers {"current": [{"product": "cPanel/WHM", "status": 1, ...}, ...], "history": [...]}.
+# The service answers {"current": [{"product": "cPanel/WHM", "status": 1, ...}, ...], "history": [...]}. Reading
+# costs bash up to some 30 ms for each KiB, so an answer above the limit or nested deeper than 64 levels confirms
+# nothing.
 confirms_cpanel() {
-  local LC_ALL=C char kind text confirmed=''
+  local LC_ALL=C char kind text confirmed='' nesting=64
   local number='^(-?)(0|[1-9][0-9]*)(\.([0-9]+))?([eE]([+-]?)([0-9]+))?$'
+  ((${#1} <= answer_limit)) || return
   {
     json_next
     json_value answer || return
@@ -177,7 +187,8 @@ has_cpanel() {
   is_installed curl || return
   address=$(cpanel_licensed_address)
   is_ip_address "$address" || return
-  answer=$(curl --silent --fail --max-time 20 "https://verify.cpanel.net/api/ipaddrs?ip=$address") || return
+  answer=$(curl --silent --fail --max-filesize "$answer_limit" --max-time 20 \
+    "https://verify.cpanel.net/api/ipaddrs?ip=$address") || return
   confirms_cpanel "$answer"
 }
 

@@ -169,5 +169,24 @@ TEST_F(DetectionScript, AnAnswerThatIsNoJsonConfirmsNothing) {
   }
 }
 
+TEST_F(DetectionScript, ReadsNoAnswerAboveItsLimits) {
+  const std::string active = kUnclosed;
+  const auto padded = [&](std::size_t size) { return active + std::string(size - active.size() - 1, ' ') + "}"; };
+  Answer(padded(65536));
+  EXPECT_EQ(Run(), kCpanel);
+  Answer(padded(65537));
+  EXPECT_EQ(Run(), "");
+
+  // The answer, its "current" array and a record take three of the 64 levels.
+  const auto nested = [](std::size_t levels) {
+    return R"({"current":[{"product":"cPanel/WHM","status":1,"a":)" + std::string(levels, '[') +
+           std::string(levels, ']') + "}]}";
+  };
+  Answer(nested(61));
+  EXPECT_EQ(Run(), kCpanel);
+  Answer(nested(62));
+  EXPECT_EQ(Run(), "");
+}
+
 }  // namespace
 }  // namespace Testing
