@@ -58,6 +58,7 @@ pid_t ChildProcess::Start() {
       .descriptors = {},
       .keep_standard_descriptors = options_.keep_standard_descriptors,
       .merge_error_output = options_.merge_error_output,
+      .own_process_group = options_.own_process_group,
       .working_directory = options_.working_directory.empty() ? nullptr : options_.working_directory.c_str(),
   };
 

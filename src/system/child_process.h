@@ -29,6 +29,9 @@ class ChildProcess : Common::NonCopyable {
     // Otherwise those of 0, 1 and 2 that are not redirected lead to /dev/null.
     bool keep_standard_descriptors = false;
     bool merge_error_output = false;  // Descriptor 2 becomes a copy of 1.
+    // The child leads a new process group, whose id is its own, so that `kill(-pid, …)` reaches all that it starts
+    // and that stays in the group. Signals from our terminal no longer reach it.
+    bool own_process_group = false;
     // Otherwise the child may outlive this object, and the caller reaps it with `WaitForProcess`.
     bool must_wait = true;
   };

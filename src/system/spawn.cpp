@@ -67,6 +67,8 @@ void UnblockSignals() {
 
 // Not inlined, because the parent still needs the frame of `Spawn`.
 [[noreturn, gnu::noinline]] void RunChild(const SpawnPlan& plan) {
+  // The parent resumes only after this, so that the group exists before it can be signalled.
+  if (plan.own_process_group && setpgid(0, 0) != 0) _exit(kCannotRun);
   if ((!plan.working_directory || chdir(plan.working_directory) == 0) && ArrangeDescriptors(plan)) {
     UnblockSignals();
     ExecInPath(plan.arguments.front(), plan.arguments.data(), plan.environment.data());

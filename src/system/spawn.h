@@ -17,6 +17,8 @@ struct SpawnPlan {
   // Otherwise those of 0, 1 and 2 that are not among `descriptors` lead to /dev/null.
   bool keep_standard_descriptors = false;
   bool merge_error_output = false;
+  // The child leads a process group of its own, so that one signal to the group reaches all that it starts.
+  bool own_process_group = false;
   const char* working_directory = nullptr;
 };
 
