@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,5 +20,13 @@ pid_t RunCommand(const std::string& command_line, LoaderVariables loader_variabl
 
 // Runs `command_line` likewise and replaces `output` with all that it prints. Returns its exit status, or -1 when it
 // could not be started or `WaitForProcess` has no status for it.
+//
+// Without a `time_limit` it waits as long as the command runs and anything holds its output open. With one, the command
+// leads a process group of its own; when it has not ended and its output has not been closed by all that hold it within
+// the limit, it is killed with its group and the result is -1, with the output that came until then. A process that
+// has left the group escapes, and so does the group when the command has been reaped for us (SIGCHLD ignored), because
+// its id may then be another's. What a command that ends in time leaves running in the background runs on, as without
+// a limit.
 int RunCommandAndReadOutput(std::string& output, const std::string& command_line, LoaderVariables loader_variables,
-                            const std::vector<std::string>& extra_environment = {});
+                            const std::vector<std::string>& extra_environment = {},
+                            std::optional<std::chrono::milliseconds> time_limit = std::nullopt);
