@@ -2,10 +2,14 @@
 
 #include "system/run_command.h"
 
-std::optional<std::string> RunOnHost(const std::string& command_line) {
+std::optional<std::string> RunOnHostWithin(const std::string& command_line, std::chrono::milliseconds time_limit) {
   std::string output;
-  if (RunCommandAndReadOutput(output, command_line, LoaderVariables::Remove) != 0) return std::nullopt;
+  if (RunCommandAndReadOutput(output, command_line, LoaderVariables::Remove, {}, time_limit) != 0) return std::nullopt;
   return output;
+}
+
+std::optional<std::string> RunOnHost(const std::string& command_line) {
+  return RunOnHostWithin(command_line, kHostCommandTimeLimit);
 }
 
 std::string GetVmHostname(const std::string& resource_id, const CommandRunner& run) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,7 +9,14 @@
 // What a command line printed; nothing unless it exited with 0.
 using CommandRunner = std::function<std::optional<std::string>(const std::string& command_line)>;
 
-// Runs it on this machine, without the agent's loader variables.
+// How long a host command may take. Then it is stopped, with all that it started, and counts as failed: a hung
+// hypervisor must not hold the agent's thread.
+inline constexpr std::chrono::seconds kHostCommandTimeLimit{30};
+
+// Runs it on this machine, without the agent's loader variables, and gives up on it after `time_limit`.
+std::optional<std::string> RunOnHostWithin(const std::string& command_line, std::chrono::milliseconds time_limit);
+
+// `RunOnHostWithin` the limit of host commands.
 std::optional<std::string> RunOnHost(const std::string& command_line);
 
 // The guest's host name as the hypervisor reports it, else the name of its container, else empty.
