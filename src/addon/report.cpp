@@ -1,6 +1,7 @@
 #include "addon/report.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -23,8 +24,29 @@ constexpr char kEvents[] = "events";
 constexpr char kModule[] = "module";
 constexpr char kVendorSystem[] = "vendor_system";
 
-bool IsScalarPart(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+' || c == '.';
+// What a byte of an events line can begin, outside strings.
+enum class Start : std::uint8_t { Nothing, Scalar, String, Container };
+
+constexpr std::array<Start, 256> kStarts = [] {
+  std::array<Start, 256> starts{};
+  for (const char c : std::string_view("+-.0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+    starts[static_cast<unsigned char>(c)] = Start::Scalar;
+  }
+  starts['"'] = Start::String;
+  starts['['] = starts['{'] = Start::Container;
+  return starts;
+}();
+
+Start StartOf(char c) { return kStarts[static_cast<unsigned char>(c)]; }
+
+// Where the string that begins before `at` ends: behind the first quote that an even number of backslashes precedes.
+std::size_t EndOfString(std::string_view line, std::size_t at) {
+  for (std::size_t quote; (quote = line.find('"', at)) != line.npos; at = quote + 1) {
+    std::size_t backslashes = 0;
+    while (quote - backslashes > at && line[quote - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) return quote + 1;
+  }
+  return line.size();
 }
 
 // Whether the reader builds no more than `limit` values from `line`, member names included. It counts each string,
@@ -33,14 +55,17 @@ bool IsScalarPart(char c) {
 bool HasAtMostValues(std::string_view line, std::size_t limit) {
   std::size_t values = 0;
   for (std::size_t at = 0; at < line.size();) {
-    const char c = line[at++];
-    if (c == '"') {
-      for (; at < line.size() && line[at] != '"'; ++at) at += line[at] == '\\';
-      ++at;
-    } else if (IsScalarPart(c)) {
-      while (at < line.size() && IsScalarPart(line[at])) ++at;
-    } else if (c != '[' && c != '{') {
-      continue;
+    switch (StartOf(line[at++])) {
+      case Start::Nothing:
+        continue;
+      case Start::Scalar:
+        while (at < line.size() && StartOf(line[at]) == Start::Scalar) ++at;
+        break;
+      case Start::String:
+        at = EndOfString(line, at);
+        break;
+      case Start::Container:
+        break;
     }
     if (++values > limit) return false;
   }

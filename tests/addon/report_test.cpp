@@ -100,7 +100,7 @@ TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
       // A few thousand events of a dozen members each are an ordinary line.
       {EventsLine(ordinary_event, 5000), true},
       // What a string holds is one value.
-      {EventsLine('"' + std::string(4 * kMaxLineValues, '[') + R"(\"")", 1), true},
+      {EventsLine(R"("\")" + std::string(4 * kMaxLineValues, '[') + '"', 1), true},
   };
   for (const auto& [line, taken] : cases) {
     const auto& [text, events] = line;
