@@ -24,8 +24,8 @@ constexpr char kEvents[] = "events";
 constexpr char kModule[] = "module";
 constexpr char kVendorSystem[] = "vendor_system";
 
-// What a byte of an events line can begin, outside strings.
-enum class Start : std::uint8_t { Nothing, Scalar, String, Container };
+// What a byte of an events line begins, outside strings and comments.
+enum class Start : std::uint8_t { Nothing, Scalar, String, Container, Slash };
 
 constexpr std::array<Start, 256> kStarts = [] {
   std::array<Start, 256> starts{};
@@ -34,6 +34,7 @@ constexpr std::array<Start, 256> kStarts = [] {
   }
   starts['"'] = Start::String;
   starts['['] = starts['{'] = Start::Container;
+  starts['/'] = Start::Slash;
   return starts;
 }();
 
@@ -49,27 +50,16 @@ std::size_t EndOfString(std::string_view line, std::size_t at) {
   return line.size();
 }
 
-// Whether the reader builds no more than `limit` values from `line`, member names included. It counts each string,
-// number, word, '[' and '{' outside strings, so it never counts fewer than the reader builds, whether the line is
-// JSON or not; a comment's words count too.
-bool HasAtMostValues(std::string_view line, std::size_t limit) {
-  std::size_t values = 0;
-  for (std::size_t at = 0; at < line.size();) {
-    switch (StartOf(line[at++])) {
-      case Start::Nothing:
-        continue;
-      case Start::Scalar:
-        while (at < line.size() && StartOf(line[at]) == Start::Scalar) ++at;
-        break;
-      case Start::String:
-        at = EndOfString(line, at);
-        break;
-      case Start::Container:
-        break;
-    }
-    if (++values > limit) return false;
-  }
-  return true;
+// Where what a slash before `at` begins ends, as the reader takes it. A block comment ends behind the first "*/" after
+// its opening, and a line comment behind the first line break, CR included; either runs to the end of the line
+// otherwise. A slash before any other byte is a bad token of both, which the reader may step over and go on.
+std::size_t EndOfSlash(std::string_view line, std::size_t at) {
+  if (at == line.size()) return at;
+  const char kind = line[at++];
+  if (kind != '*' && kind != '/') return at;
+  const std::size_t end = kind == '*' ? line.find("*/", at) : line.find_first_of("\r\n", at);
+  if (end == line.npos) return line.size();
+  return end + (kind == '*' ? 2 : 1);
 }
 
 // Builds the body of a report. A line's events are written out as soon as they are parsed, so that only one line at a
@@ -105,7 +95,7 @@ class ReportWriter {
 
   std::optional<Json::Value> Parse(std::string_view line) {
     // The tree of a dense line takes about 50 times its text, and the reader slows down as an array grows.
-    if (!HasAtMostValues(line, kMaxLineValues)) return std::nullopt;
+    if (CountLineValues(line, kMaxLineValues) > kMaxLineValues) return std::nullopt;
     try {
       Json::Value value;
       // The report carries no comments, and collecting a run of them takes time that grows with its square.
@@ -155,6 +145,30 @@ class ReportWriter {
 };
 
 }  // namespace
+
+// It counts each string, number, word, '[' and '{' that stands outside strings and comments.
+std::size_t CountLineValues(std::string_view line, std::size_t limit) {
+  std::size_t values = 0;
+  for (std::size_t at = 0; at < line.size() && values <= limit;) {
+    switch (StartOf(line[at++])) {
+      case Start::Nothing:
+        continue;
+      case Start::Slash:
+        at = EndOfSlash(line, at);
+        continue;
+      case Start::Scalar:
+        while (at < line.size() && StartOf(line[at]) == Start::Scalar) ++at;
+        break;
+      case Start::String:
+        at = EndOfString(line, at);
+        break;
+      case Start::Container:
+        break;
+    }
+    ++values;
+  }
+  return values;
+}
 
 void SendZelpReports(const KavecoreClient::Client& client, std::string_view events_log, const std::string& resource_id,
                      const std::string& host_name) {

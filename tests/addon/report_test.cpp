@@ -1,12 +1,17 @@
 #include "addon/report.h"
 
+#include <random>
+
 #include <gmock/gmock.h>
+#include <json/reader.h>
 
 #include "support/fake_agent.h"
+#include "support/json_tree.h"
 
 namespace Testing {
 namespace {
 
+using AppBackup::WebCP::CountLineValues;
 using AppBackup::WebCP::SendZelpReports;
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -80,6 +85,14 @@ std::pair<std::string, std::string> EventsLine(const std::string& element, std::
   return {"{" + std::string(kSecondOrigin) + R"(,"events":[)" + events + "]}", events};
 }
 
+// The same of zeros, with `comment` before and behind them.
+std::pair<std::string, std::string> CommentedEventsLine(const std::string& comment, std::size_t zeros) {
+  auto [text, events] = EventsLine("0", zeros);
+  text.insert(text.find('[') + 1, comment);
+  text.insert(text.rfind(']'), comment);
+  return {text, events};
+}
+
 TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
   using AppBackup::WebCP::kMaxLineValues;
   // Names and values: the object, "module" and "h", "vendor_system" and "w", "events" and the array.
@@ -101,6 +114,15 @@ TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
       {EventsLine(ordinary_event, 5000), true},
       // What a string holds is one value.
       {EventsLine(R"("\")" + std::string(4 * kMaxLineValues, '[') + '"', 1), true},
+      // What a comment holds is none, and a quote in it opens no string.
+      {CommentedEventsLine("/*\"*/", kMaxLineValues - kFrame), true},
+      {CommentedEventsLine("/*\"*/", kMaxLineValues - kFrame + 1), false},
+      {CommentedEventsLine("//\"\r", kMaxLineValues - kFrame + 1), false},
+      // The reader steps over a slash and the quote behind it here, and goes on with the member "x".
+      {{"{" + std::string(kSecondOrigin) + R"(,"events":[]/**//""x":[)" +
+            EventsLine("0", kMaxLineValues - kFrame).second + "]}",
+        ""},
+       false},
   };
   for (const auto& [line, taken] : cases) {
     const auto& [text, events] = line;
@@ -115,6 +137,91 @@ TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
     if (!taken)
       expected_log.insert(expected_log.begin(), "3 436 [WebCP] SendZelpReports failed to parse event data: " + text);
     EXPECT_TRUE(log.lines == expected_log) << "a line of " << text.size() << " bytes";
+  }
+}
+
+// `text` as a C++ literal, so that its control bytes show.
+std::string Literal(std::string_view text) {
+  std::string literal = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      literal += {'\\', c};
+    } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+      literal += c;
+    } else {
+      literal += "\\x" + std::string{"0123456789ABCDEF"[(c >> 4) & 0xF], "0123456789ABCDEF"[c & 0xF]} + "\"\"";
+    }
+  }
+  return literal + '"';
+}
+
+// Random lines: mostly JSON, with pieces between its tokens that may or may not break it.
+class LineMaker {
+ public:
+  explicit LineMaker(unsigned seed) : random_(seed) {}
+
+  std::string Make() {
+    line_.clear();
+    Value(0);
+    Between();
+    return line_;
+  }
+
+ private:
+  void Value(int depth) {
+    const std::size_t elements = depth < 3 ? Pick(5) : 0;
+    switch (Pick(4)) {
+      case 0:
+        Token("[");
+        for (std::size_t i = 0; i < elements; ++i) {
+          if (i > 0) Token(",");
+          Value(depth + 1);
+        }
+        return Token("]");
+      case 1:
+        Token("{");
+        for (std::size_t i = 0; i < elements; ++i) {
+          if (i > 0) Token(",");
+          Token(kScalars[Pick(2)]);
+          Token(":");
+          Value(depth + 1);
+        }
+        return Token("}");
+      default:
+        return Token(kScalars[Pick(std::size(kScalars))]);
+    }
+  }
+
+  void Token(std::string_view token) {
+    Between();
+    if (Pick(16) != 0) line_ += token;
+  }
+
+  // Blanks, comments, their openers and closers, and what may break either, or JSON.
+  void Between() {
+    while (Pick(4) == 0) line_ += kPieces[Pick(std::size(kPieces))];
+  }
+
+  // One of 0 to `choices` - 1.
+  std::size_t Pick(std::size_t choices) { return std::uniform_int_distribution<std::size_t>(0, choices - 1)(random_); }
+
+  static constexpr std::string_view kScalars[] = {R"("a")", R"("\"")", "0", "-2.5e3", "true", "null"};
+  static constexpr std::string_view kPieces[] = {
+      "\"", "\\",  "/",      "*",  "\r", " ",  {"\0", 1}, "[",      "]",      "{",   "}",       ",",   ":",      "7",
+      "x",  "nul", R"("a")", "/*", "*/", "//", "/**/",    "/*\"*/", "//\"\r", "/*/", "/*/\"*/", "/\"", "/**//\""};
+
+  std::mt19937 random_;
+  std::string line_;
+};
+
+TEST(Report, TheReaderNeverBuildsMoreValuesThanALinesCount) {
+  LineMaker lines(15);
+  Json::Reader reader;
+  for (int i = 0; i < 200'000; ++i) {
+    const std::string line = lines.Make();
+    // The reader may leave one element that it began and could not finish, such as the null behind "[1,".
+    ASSERT_LE(ValuesOf(TreeOf(reader, line)), CountLineValues(line, line.size()) + 1)
+        << "line " << i << ": " << Literal(line);
   }
 }
 
