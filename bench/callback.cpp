@@ -36,12 +36,17 @@ std::string SoundLargestLog() {
   return log;
 }
 
-// One line, whose tree would be the largest for its size.
-std::string HostileLargestLog() {
-  std::string log = R"({"events":[0)";
-  while (log.size() + 4 <= kLargestLog) log += ",0";
-  return log + "]}";
+// One line, whose tree would be the largest for its size, its values between `before` and `behind`.
+std::string HostileLine(const std::string& before, const std::string& behind) {
+  std::string log = R"({"events":[)" + before + "0";
+  while (log.size() + 2 + behind.size() + 2 <= kLargestLog) log += ",0";
+  return log + behind + "]}";
 }
+
+std::string HostileLargestLog() { return HostileLine("", ""); }
+
+// The same, its values behind a comment that holds a quote.
+std::string HostileCommentedLargestLog() { return HostileLine("/*\"*/", "/*\"*/"); }
 
 class Backup {
  public:
@@ -108,5 +113,9 @@ const Bench::Comparison kHostileSpeed("callback, a hostile line of 16 MiB", Ours
                                       "a sound log of 16 MiB", OursOn<SoundLargestLog>, 3);
 const Bench::Comparison kHostileMemory("callback on it, peak memory in MiB", PeakMemory<HostileLargestLog>,
                                        "the log's size", 8);
+const Bench::Comparison kCommentedSpeed("callback, that line behind a comment", OursOn<HostileCommentedLargestLog>,
+                                        "a sound log of 16 MiB", OursOn<SoundLargestLog>, 3);
+const Bench::Comparison kCommentedMemory("callback on that one, peak memory in MiB",
+                                         PeakMemory<HostileCommentedLargestLog>, "the log's size", 8);
 
 }  // namespace
