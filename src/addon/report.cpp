@@ -50,16 +50,12 @@ std::size_t EndOfString(std::string_view line, std::size_t at) {
   return line.size();
 }
 
-// Where what a slash before `at` begins ends, as the reader takes it. A block comment ends behind the first "*/" after
-// its opening, and a line comment behind the first line break, CR included; either runs to the end of the line
-// otherwise. A slash before any other byte is a bad token of both, which the reader may step over and go on.
-std::size_t EndOfSlash(std::string_view line, std::size_t at) {
-  if (at == line.size()) return at;
-  const char kind = line[at++];
-  if (kind != '*' && kind != '/') return at;
-  const std::size_t end = kind == '*' ? line.find("*/", at) : line.find_first_of("\r\n", at);
-  if (end == line.npos) return line.size();
-  return end + (kind == '*' ? 2 : 1);
+// Where the comment whose opener, "/*" or "//", stands before `at` ends: a block comment behind the first "*/" after
+// its opener, a line comment behind the first line break, CR included, and either at the end of the line otherwise.
+std::size_t EndOfComment(std::string_view line, std::size_t at) {
+  const bool block = line[at - 1] == '*';
+  const std::size_t end = block ? line.find("*/", at) : line.find_first_of("\r\n", at);
+  return end == line.npos ? line.size() : end + (block ? 2 : 1);
 }
 
 // Builds the body of a report. A line's events are written out as soon as they are parsed, so that only one line at a
@@ -147,14 +143,25 @@ class ReportWriter {
 }  // namespace
 
 // It counts each string, number, word, '[' and '{' that stands outside strings and comments.
+//
+// A slash before any other byte is a bad token that takes that byte along. The reader builds nothing behind such a
+// token, except where it stands right behind a comment in an object: there the reader steps over it and goes on. So
+// until the first comment the count steps over the slash alone, and a line without comments counts its strings and
+// tokens only; from then on it steps over the whole token, as the reader does.
 std::size_t CountLineValues(std::string_view line, std::size_t limit) {
   std::size_t values = 0;
+  bool past_a_comment = false;
   for (std::size_t at = 0; at < line.size() && values <= limit;) {
     switch (StartOf(line[at++])) {
       case Start::Nothing:
         continue;
       case Start::Slash:
-        at = EndOfSlash(line, at);
+        if (at < line.size() && (line[at] == '*' || line[at] == '/')) {
+          at = EndOfComment(line, at + 1);
+          past_a_comment = true;
+        } else if (at < line.size() && past_a_comment) {
+          ++at;
+        }
         continue;
       case Start::Scalar:
         while (at < line.size() && StartOf(line[at]) == Start::Scalar) ++at;

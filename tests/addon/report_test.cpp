@@ -118,7 +118,9 @@ TEST(Report, ALineThatWouldCostTooMuchIsABadLine) {
       {CommentedEventsLine("/*\"*/", kMaxLineValues - kFrame), true},
       {CommentedEventsLine("/*\"*/", kMaxLineValues - kFrame + 1), false},
       {CommentedEventsLine("//\"\r", kMaxLineValues - kFrame + 1), false},
-      // The reader steps over a slash and the quote behind it here, and goes on with the member "x".
+      // Before any comment, a slash that opens none ends what the reader builds, and a quote behind it opens a string.
+      {{EventsLine("1", 1).first + R"( /")" + EventsLine("0", kMaxLineValues).second, "1"}, true},
+      // Right behind a comment, it steps over the slash and the quote behind it, and goes on with the member "x".
       {{"{" + std::string(kSecondOrigin) + R"(,"events":[]/**//""x":[)" +
             EventsLine("0", kMaxLineValues - kFrame).second + "]}",
         ""},
