@@ -4,6 +4,7 @@
 
 #include "file/checks.h"
 #include "file/identifier.h"
+#include "support/empty_dir.h"
 #include "support/errors.h"
 #include "support/fake_dir.h"
 
@@ -42,22 +43,7 @@ TEST_F(Dir, WhatIsNotImplementedReplacesThePendingError) {
 }
 
 // A directory that has no entries, and implements no more than it must.
-class EmptyDir final : public i_dir {
- public:
-  si_file* OpenI(const char16_t*, bool) override { return nullptr; }
-  si_file* OpenI(iterator&, bool) override { return nullptr; }
-  si_file* OpenI(const file_identifier*, bool) override { return nullptr; }
-  i_dir* OpenDir(const char16_t*) override { return nullptr; }
-  i_dir* OpenDir(iterator&) override { return nullptr; }
-  i_dir* OpenDir(const file_identifier*) override { return nullptr; }
-  i_dir* OpenContainingDir(const char16_t*&) override { return nullptr; }
-  iterator* GetIterator() override { return nullptr; }
-  iterator* GetIterator(const char16_t*) override { return nullptr; }
-  iterator* GetIterator(const file_identifier*) override { return nullptr; }
-  iterator* GetSelfIterator() override { return nullptr; }
-  dir_relation CompareDir(i_dir*) override { return dir_relation::Elsewhere; }
-  int CompareIdentifiers(const file_identifier*, const file_identifier*) override { return 1; }
-};
+class NoEntries final : public EmptyDir<NoEntries, i_dir> {};
 
 // An entry that knows its name and size, and no more.
 class PlainEntry final : public i_dir::iterator {
@@ -70,7 +56,7 @@ class PlainEntry final : public i_dir::iterator {
 };
 
 TEST(DirDefaults, AskNothingOfAnImplementationButWhatItMustHave) {
-  EmptyDir dir;
+  NoEntries dir;
   EXPECT_EQ(dir.Reopen(), nullptr);
   EXPECT_EQ(dir.GetFullPath(), nullptr);
   EXPECT_EQ(dir.GetFlags(), 0x89u);
